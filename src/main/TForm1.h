@@ -93,9 +93,24 @@ public:
     void ShowStartupQuotation();
     void ApplyCollectionColours();
 
+    // --- Regular mode and navigation ---
+    bool Btn_Prev_Clicked = false;
+
+    void Btn_NextClick(); // the one step routine of every mode
+    void Btn_prevClick();
+    void Combo_modeChange();
+    void ResetRegularMode();
+
     // --- Practice and Test ---
     int WorkingCount_PrevTest = 0;
     bool WorkingCount_PrevTest_Set = false;
+
+    // --- Search ---
+    // The search box's colour and the search button's caption are the search's state.
+    bool SearchActive() const;   // the search box has the search background (clInfoBk)
+    bool ResultsCurrent() const; // the search button reads "End search"
+    void SearchTextRed();
+    void EndSearch();
 
     // --- Keys ---
     void FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
