@@ -17,7 +17,7 @@ TForm1::TForm1(QWidget* parent)
     ui->setupUi(this);
     setFixedSize(760, 344);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     // Design colours and states that a form file cannot express.
     ControlColours::setBackground(this, Colours::clBtnFace);
@@ -33,11 +33,11 @@ TForm1::TForm1(QWidget* parent)
     ui->Shp_incorrect->setPen(Colours::clRed, 2);
     ui->Shp_correct->setPen(Colours::clGreen, 2);
     ui->ShpTest->setPen(Colours::clGray, 1);
-    for (TShape* tick : {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5}) {
+    for (TShape* tick : { ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5 }) {
         tick->setPen(Colours::clGray, 1);
         tick->setBrush(Colours::clGray);
     }
-    for (QWidget* box : {ui->Red_Eng->viewport(), ui->Red_Gk->viewport(), ui->Red_fileprob->viewport()})
+    for (QWidget* box : { ui->Red_Eng->viewport(), ui->Red_Gk->viewport(), ui->Red_fileprob->viewport() })
         box->setCursor(Qt::ArrowCursor);
     ui->EdtTestQ->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
     ui->Red_fileprob->viewport()->installEventFilter(this);
@@ -48,6 +48,10 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Combo_src, &QComboBox::activated, this, &TForm1::Combo_srcChange);
     connect(ui->Check_random, &QCheckBox::toggled, this, &TForm1::Check_randomClick);
     connect(ui->Check_top, &QCheckBox::toggled, this, &TForm1::Check_topClick);
+    connect(ui->Btn_next, &QPushButton::clicked, this, &TForm1::Btn_NextClick);
+    connect(ui->Btn_prev, &QPushButton::clicked, this, &TForm1::Btn_prevClick);
+    connect(ui->Combo_mode, &QComboBox::activated, this, &TForm1::Combo_modeChange);
+    connect(ui->PnlEsc, &TPanel::clicked, this, &TForm1::PnlEscClick);
 
     FormCreate();
 }

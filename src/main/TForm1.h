@@ -10,8 +10,8 @@
 #include <QWidget>
 
 #include <initializer_list>
-#include <optional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TForm1;
@@ -100,14 +100,33 @@ public:
     void Btn_prevClick();
     void Combo_modeChange();
     void ResetRegularMode();
+    QString CurrentMode() const; // the text of the mode list: "Regular", "Automatic", "Practice" or "Test"
+    static constexpr int FullNextHeight = 97; // Next's height; Practice and Test halve it
+    static constexpr int HalfNextHeight = 43;
+
+    // --- Automatic mode ---
+    void AutomaticInitiate(); // prepares the window, then asks for the interval
+    void StopAutomatic(); // timer off, "<Esc> Stop" hidden
+    void PnlEscClick();
 
     // --- Practice and Test ---
     int WorkingCount_PrevTest = 0;
     bool WorkingCount_PrevTest_Set = false;
 
+    void TestPractice_Initiate();
+    void TestInitiate();
+    bool TestCountAccepted() const; // the test-question box holds a count from 2 to WorkingCount
+    void RestoreTestCount(); // gives back the source's count that a test replaced
+
+    // The three parts of the step routine that belong to Practice and Test; each returns false
+    // when the step routine ends there.
+    bool ScoringStep();
+    bool TestDraw();
+    bool EndOfRoundCheck();
+
     // --- Search ---
     // The search box's colour and the search button's caption are the search's state.
-    bool SearchActive() const;   // the search box has the search background (clInfoBk)
+    bool SearchActive() const; // the search box has the search background (clInfoBk)
     bool ResultsCurrent() const; // the search button reads "End search"
     void SearchTextRed();
     void EndSearch();
@@ -117,9 +136,9 @@ public:
 
     // Shared display steps.
     bool AllSourcesSelected() const;
-    void ShowItemNo();                                 // empties both boxes, shows row ItemNo
-    void ShowSourceLabel(bool withPrefix = false);     // the rule for Lbl_source
-    void ShowItemCounter();                            // "ItemNo of WorkingCount"
+    void ShowItemNo(); // empties both boxes, shows row ItemNo
+    void ShowSourceLabel(bool withPrefix = false); // the rule for Lbl_source
+    void ShowItemCounter(); // "ItemNo of WorkingCount"
     void SetNoticeLines(const QStringList& lines);
     static void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled);
 

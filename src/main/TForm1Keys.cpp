@@ -18,8 +18,29 @@ struct KeyRule
 const std::vector<KeyRule>& keyRules()
 {
     static const std::vector<KeyRule> rules = {
-        {Qt::Key_F4, [](TForm1&, Qt::KeyboardModifiers shift) { return shift.testFlag(Qt::AltModifier); },
-         [](TForm1& form) { form.close(); }},
+        { Qt::Key_F4, [](TForm1&, Qt::KeyboardModifiers shift) { return shift.testFlag(Qt::AltModifier); },
+            [](TForm1& form) { form.close(); } },
+        { Qt::Key_Escape,
+            [](TForm1& form, Qt::KeyboardModifiers) {
+                const QString mode = form.CurrentMode();
+                return mode == QLatin1String("Practice") || mode == QLatin1String("Test")
+                    || mode == QLatin1String("Automatic");
+            },
+            [](TForm1& form) { form.ResetRegularMode(); } },
+        { Qt::Key_PageDown,
+            [](TForm1& form, Qt::KeyboardModifiers) {
+                return form.CurrentMode() != QLatin1String("Test") && form.WorkingCount > 1;
+            },
+            [](TForm1& form) {
+                form.Btn_NextClick();
+                form.ui->Btn_next->setFocus();
+            } },
+        { Qt::Key_PageUp,
+            [](TForm1& form, Qt::KeyboardModifiers) { return form.ui->Btn_prev->isEnabled() && form.WorkingCount > 1; },
+            [](TForm1& form) {
+                form.Btn_prevClick();
+                form.ui->Btn_prev->setFocus();
+            } },
     };
     return rules;
 }
