@@ -6,6 +6,7 @@ import sys
 import unicodedata
 import unittest
 
+sys.dont_write_bytecode = True
 REPO = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "tools"))
 
