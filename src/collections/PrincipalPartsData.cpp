@@ -15,7 +15,7 @@ const VerbEntry Entries[EntryCount] = {
     {"ai9re/w", "take [act.], choose [mid.]", {"ai9rh&sw\r\nai9rh&somai", "ei[lon\r\nei9lo/mhn", "h#|rhka", "h#|rhmai", "h(|re/qhn", "ai9reqh&somai"}}, // 3
     {"ai1rw", "lift, remove", {"a)rw~", "h}ra", "h}rka", "h}rmai", "h!rqhn", "a)rqh&somai"}}, // 4
     {"ai0sqa&nomai", "perceive", {"ai0sqh&somai", "h)|sqo/mhn", "", "h!|sqhmai", "", ""}}, // 5
-    {"ai0sxu&nw", "disgrace [act.], am ashamed [pass.]", {"ai0sxunw~\r\nai0sxunou=mai", "h!|sxuna", "", "", "h)|sxu/nqhn", "ai0sxunqh&somai"}}, // 6
+    {"ai0sxu&nw", "disgrace [act.], am ashamed [pass.]", {"ai0sxunw~\r\nai0sxunou=mai", "h!|sxuna", "", "h!|sxummai", "h)|sxu/nqhn", "ai0sxunqh&somai"}}, // 6
     {"a)kou&w", "hear", {"a)kou/somai", "h!kousa", "a)kh&koa", "", "h)kou/sqhn", "a)kousqh&somai"}}, // 7
     {"a(li/skomai", "am captured", {"a(lw&somai", "e9a&lwn\r\nh#lwn", "e9a&lwka\r\nh#lwka", "", "", ""}}, // 8
     {"a#llomai", "leap", {"a(lou=mai", "h(la&mhn", "", "", "", ""}}, // 9
@@ -79,7 +79,7 @@ const VerbEntry Entries[EntryCount] = {
     {"me/llw", "intend, be about (to)", {"mellh&sw", "e0me/llhsa\r\nh)me/llhsa", "", "", "", ""}}, // 67
     {"me/nw", "stay, remain", {"menw~", "e1meina", "meme/nhka", "", "", ""}}, // 68
     {"-mimnh&skw", "remind [act.], remember [mid.]", {"-mnh&sw", "-e/mnhsa", "", "me/mnhmai", "e0mnh&sqhn", "mnhsqh&somai"}}, // 69
-    {"ne/w", "swim", {"neusou=mai\r\nneu/somai", "e1neusa", "ne/neuka", "", "", ""}}, // 70
+    {"ne/w", "swim", {"neu/somai\r\nneusou=mai", "e1neusa", "ne/neuka", "", "", ""}}, // 70
     {"nomi/zw", "think, consider", {"nomiw~", "e0no/misa", "neno/mika", "neno/mismai", "e0nomi/sqhn", "nomisqh&somai"}}, // 71
     {"-oi1gnumi", "open", {"-oi/cw", "-e/w|ca", "-e/w|xa", "-e/w|gmai", "-ew&|xqhn", "-oixqh&somai"}}, // 72
     {"oi]da", "know", {"ei1somai", "h!|dh, h!|dein", "", "", "", ""}}, // 73
@@ -101,7 +101,7 @@ const VerbEntry Entries[EntryCount] = {
     {"ple/w", "sail", {"pleu/somai\r\npleusou=mai", "e1pleusa", "pe/pleuka", "pe/pleusmai", "e0pleu/sqhn", ""}}, // 89
     {"pra&ttw", "act, do", {"pra&cw", "e1praca", "pe/praxa\r\npe/praga", "pe/pragmai", "e0pra&xqhn", "praxqh&somai"}}, // 90
     {"punqa&nomai", "enquire, find out", {"peu/somai", "e0puqo/mhn", "", "pe/pusmai", "", ""}}, // 91
-    {"pwle/w", "sell", {"pwlh&sw\r\na)podw&somai", "e0pw&lhsa\r\na)pedo/mhn", "pe/praka", "pe/pramai", "e0pra&qhn", "praqh&somai\r\npepra&somai"}}, // 92
+    {"pwle/w", "sell", {"pwlh&sw\r\na)podw&somai", "e0pw&lhsa\r\na)pedo/mhn", "pe/praka", "pe/pramai", "e0pra&qhn", "pepra&somai"}}, // 92
     {"r(h&gnumi", "break", {"r(h&cw", "e1rrhca", "e1rrwga", "", "e0rra&ghn", "r(agh&somai"}}, // 93
     {"r(i/ptw", "throw", {"r(i/yw", "e1rriya", "e1rrifa", "e1rrimmai", "e0rri/fqhn\r\ne0rri/fhn", "r(ifqh&somai"}}, // 94
     {"shmai/nw", "show", {"shmanw~", "e0sh&mhna", "", "sesh&masmai", "e0shma&nqhn", "shmanqh&somai"}}, // 95
@@ -115,16 +115,16 @@ const VerbEntry Entries[EntryCount] = {
     {"ti/qhmi", "place, put", {"qh&sw", "e1qhka", "te/qhka", "te/qeimai", "e0te/qhn", "teqh&somai"}}, // 103
     {"ti/ktw", "give birth to, beget", {"te/comai", "e1tekon", "te/toka", "", "", ""}}, // 104
     {"titrw&skw", "wound", {"-trw&sw", "e1trwsa", "", "te/trwmai", "e0trw&qhn", "trwqh&somai"}}, // 105
-    {"tre/pw", "turn [tr.]", {"tre/yw", "e1treya", "te/trofa", "te/trammai", "e0tre/fqhn\r\ne0tra&phn", "trefqh&somai\r\ntraph&somai"}}, // 106
+    {"tre/pw", "turn [tr.]", {"tre/yw", "e1treya", "te/trofa", "te/trammai", "e0tre/fqhn\r\ne0tra&phn", "traph&somai"}}, // 106
     {"tre/fw", "nourish, support", {"qre/yw", "e1qreya", "te/trofa", "te/qrammai", "e0tra&fhn\r\ne0qre/fqhn", "trafh&somai"}}, // 107
     {"tre/xw", "run", {"dramou=mai", "e1dramon", "-dedra&mhka", "-dedra&mhmai", "", ""}}, // 108
     {"tugxa&nw", "happen", {"teu/comai", "e1tuxon", "tetu/xhka", "", "", ""}}, // 109
     {"u(pisxne/omai", "promise", {"u9posxh&somai", "u9pesxo/mhn", "", "u9pe/sxhmai", "", ""}}, // 110
-    {"fai/nw", "reveal [act.], appear, seem [mid.]", {"fanw~\r\nfanou=mai", "e1fhna", "pe/fagka\r\npe/fhna", "pe/fasmai", "e0fa&nqhn\r\ne0fa&nhn", "fanqh&somai\r\nfanh&somai"}}, // 111
+    {"fai/nw", "reveal [act.], appear, seem [mid.]", {"fanw~\r\nfanou=mai", "e1fhna", "pe/fagka\r\npe/fhna", "pe/fasmai", "e0fa&nqhn\r\ne0fa&nhn", "fanh&somai"}}, // 111
     {"fe/rw", "carry, bear", {"oi1sw", "h!negka, h!negkon", "e0nh&noxa", "e0nh&negmai", "h)ne/xqhn", "e0nexqh&somai\r\noi0sqh&somai"}}, // 112
     {"feu&gw", "flee", {"feu/comai\r\nfeucou=mai", "e1fugon", "pe/feuga", "", "", ""}}, // 113
     {"fhmi/", "say", {"fh&sw", "e1fhn\r\ne1fhsa", "", "", "", ""}}, // 114
-    {"fqa&nw", "anticipate", {"fqh&somai\r\nfqa&sw", "e1fqasa\r\ne1fqhn", "", "", "", ""}}, // 115
+    {"fqa&nw", "anticipate", {"fqh&somai", "e1fqasa\r\ne1fqhn", "", "", "", ""}}, // 115
     {"fqei/rw", "destroy, corrupt", {"fqerw~", "e1fqeira", "e1fqarka\r\n-e/fqora", "e1fqarmai", "e0fqa&rhn", "fqarh&somai"}}, // 116
     {"fobe/omai", "fear", {"fobh&somai", "", "", "pefo/bhmai", "e0fobh&qhn", "fobhqh&somai"}}, // 117
     {"fu/w", "produce [tr.], be by nature [intr.]", {"fu/sw\r\nfu/somai", "e1fusa\r\ne1fun", "pe/fuka", "", "", ""}}, // 118
