@@ -32,7 +32,7 @@ void CreateWindows()
 }
 
 namespace {
-template<typename T> void destroy(T*& window)
+template <typename T> void destroy(T*& window)
 {
     delete window;
     window = nullptr;

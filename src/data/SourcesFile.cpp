@@ -27,8 +27,8 @@ ReadResult parse(const QByteArray& data)
         } else {
             // Only the first asterisk splits; later ones belong to the Greek text.
             const qsizetype englishLen = star - line;
-            contents.items.append({source, TextLines::decode(line, englishLen),
-                                   TextLines::decode(star + 1, len - englishLen - 1)});
+            contents.items.append(
+                { source, TextLines::decode(line, englishLen), TextLines::decode(star + 1, len - englishLen - 1) });
         }
         return true;
     });
