@@ -332,15 +332,20 @@ def build(source_path, output_path):
                    letter_glyph, glyph_order)
     addOpenTypeFeaturesFromString(fb.font, fea)
     fb.font["OS/2"].recalcAvgCharWidth(fb.font)
+    # Same input, same bytes: keep the source's dates instead of today's.
+    fb.font["head"].created = src.font["head"].created
+    fb.font["head"].modified = src.font["head"].modified
+    fb.font.recalcTimestamp = False
     fb.save(output_path)
 
 
 def name_strings(src):
-    notice = src.font["name"].getDebugName(0) or ""
+    source_names = src.font["name"]
     return {
         "copyright": "Copyright (c) 2001-2006, Greek Font Society "
-                     "(http://www.greekfontsociety.org). " + notice +
-                     " Modified into the SPIonic stand-in for Mnemora.",
+                     "(http://www.greekfontsociety.org). "
+                     + (source_names.getDebugName(0) or "")
+                     + " Modified into the SPIonic stand-in for Mnemora.",
         "familyName": FAMILY,
         "styleName": "Regular",
         "uniqueFontIdentifier": f"{FAMILY} {VERSION} Mnemora stand-in",
@@ -349,9 +354,10 @@ def name_strings(src):
         "version": f"Version {VERSION}",
         "description": "Draws the ASCII SPIonic encoding as polytonic Greek. "
                        "Outlines from GFS Didot by the Greek Font Society.",
-        "licenseDescription": "This Font Software is licensed under the SIL Open "
-                              "Font License, Version 1.1.",
-        "licenseInfoURL": "https://openfontlicense.org",
+        # The OFL asks that every copy carry the licence; take it verbatim.
+        "licenseDescription": source_names.getDebugName(13)
+                              or "SIL Open Font License, Version 1.1",
+        "licenseInfoURL": source_names.getDebugName(14) or "http://scripts.sil.org/OFL",
     }
 
 
