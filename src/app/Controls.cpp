@@ -1,0 +1,132 @@
+#include "app/Controls.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+TPanel::TPanel(QWidget* parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    setAlignment(Qt::AlignCenter);
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+TImage::TImage(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void TImage::enterEvent(QEnterEvent* event)
+{
+    QLabel::enterEvent(event);
+    emit mouseEntered();
+}
+
+void TImage::leaveEvent(QEvent* event)
+{
+    QLabel::leaveEvent(event);
+    emit mouseLeft();
+}
+
+TShape::TShape(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TShape::setPen(TColor colour, int width)
+{
+    m_pen = colour;
+    m_penWidth = width;
+    update();
+}
+
+void TShape::setBrush(TColor colour)
+{
+    m_filled = true;
+    m_brush = colour;
+    update();
+}
+
+void TShape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_filled)
+        painter.fillRect(rect(), Colours::toQColor(m_brush));
+    // The pen lies inside the shape's rectangle, as the frame of a counter should.
+    const qreal half = m_penWidth / 2.0;
+    QPen pen(Colours::toQColor(m_pen), m_penWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+}
+
+namespace {
+const char* const BackgroundKey = "mnemoraBackground";
+const char* const TextKey = "mnemoraText";
+
+QPalette::ColorRole backgroundRole(const QWidget* widget)
+{
+    if (qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QLineEdit*>(widget)
+        || qobject_cast<const QComboBox*>(widget))
+        return QPalette::Base;
+    if (qobject_cast<const QAbstractButton*>(widget))
+        return QPalette::Button;
+    return QPalette::Window;
+}
+} // namespace
+
+void ControlColours::setBackground(QWidget* widget, TColor colour)
+{
+    widget->setProperty(BackgroundKey, colour);
+    QPalette palette = widget->palette();
+    palette.setColor(backgroundRole(widget), Colours::toQColor(colour));
+    widget->setPalette(palette);
+    if (!widget->isWindow() && backgroundRole(widget) == QPalette::Window)
+        widget->setAutoFillBackground(true);
+}
+
+TColor ControlColours::background(const QWidget* widget)
+{
+    const QVariant stored = widget->property(BackgroundKey);
+    if (stored.isValid())
+        return stored.toInt();
+    return Colours::fromQColor(widget->palette().color(backgroundRole(widget)));
+}
+
+void ControlColours::setText(QWidget* widget, TColor colour)
+{
+    widget->setProperty(TextKey, colour);
+    QPalette palette = widget->palette();
+    const QColor painted = Colours::toQColor(colour);
+    palette.setColor(QPalette::WindowText, painted);
+    palette.setColor(QPalette::Text, painted);
+    palette.setColor(QPalette::ButtonText, painted);
+    widget->setPalette(palette);
+}
+
+TColor ControlColours::text(const QWidget* widget)
+{
+    const QVariant stored = widget->property(TextKey);
+    if (stored.isValid())
+        return stored.toInt();
+    return Colours::clWindowText;
+}

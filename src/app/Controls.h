@@ -1,0 +1,70 @@
+#pragma once
+
+#include "data/Colours.h"
+
+#include <QLabel>
+#include <QWidget>
+
+// A panel: plain text on its own background, with an optional bevel, that reports clicks.
+class TPanel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit TPanel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A picture that reports clicks and the mouse entering and leaving it.
+class TImage : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+    void mouseEntered();
+    void mouseLeft();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+};
+
+// A rectangle outline, or a filled bar when its pen is as wide as the shape.
+class TShape : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TShape(QWidget* parent = nullptr);
+    void setPen(TColor colour, int width);
+    void setBrush(TColor colour); // without a brush the shape is not filled
+    TColor penColour() const { return m_pen; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TColor m_pen = Colours::clBlack;
+    int m_penWidth = 1;
+    bool m_filled = false;
+    TColor m_brush = Colours::clWhite;
+};
+
+// Controls remember their colours as colour numbers, so a system colour stays a system colour
+// (and is written back as such) whatever the palette paints today.
+namespace ControlColours {
+void setBackground(QWidget* widget, TColor colour);
+TColor background(const QWidget* widget);
+void setText(QWidget* widget, TColor colour);
+TColor text(const QWidget* widget);
+} // namespace ControlColours

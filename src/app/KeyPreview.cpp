@@ -1,0 +1,39 @@
+#include "app/KeyPreview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+void KeyPreviewFilter::install()
+{
+    static KeyPreviewFilter* filter = nullptr;
+    if (!filter) {
+        filter = new KeyPreviewFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease) {
+        m_lastPress = nullptr;
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto* receiver = static_cast<QWidget*>(watched);
+    const bool propagated
+        = event == m_lastPress && m_lastReceiver && m_lastReceiver != receiver && receiver->isAncestorOf(m_lastReceiver);
+    if (propagated)
+        return false;
+    m_lastPress = event;
+    m_lastReceiver = receiver;
+    if (auto* window = dynamic_cast<KeyPreviewWindow*>(receiver->window())) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        window->FormKeyDown(key->key(), key->modifiers());
+        // A modal window opened by the handler has seen presses of its own meanwhile.
+        m_lastPress = event;
+        m_lastReceiver = receiver;
+    }
+    return false;
+}

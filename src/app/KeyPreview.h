@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <Qt>
+
+class QWidget;
+
+// A window that sees every key press before its focused control, without swallowing it.
+class KeyPreviewWindow
+{
+public:
+    virtual ~KeyPreviewWindow() = default;
+    virtual void FormKeyDown(int key, Qt::KeyboardModifiers shift) = 0;
+};
+
+// Hands each key press to its window's FormKeyDown once, then lets the press go on to the
+// focused control. Installed on the application.
+class KeyPreviewFilter : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    static void install();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // A press that the focused control ignores travels on to its parents; it must reach the
+    // window only once.
+    const QEvent* m_lastPress = nullptr;
+    QPointer<QWidget> m_lastReceiver;
+};

@@ -1,0 +1,145 @@
+#include "app/Platform.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+struct TestState
+{
+    bool enabled = false;
+    QList<bool> confirms;
+    QList<std::optional<QColor>> colours;
+    QStringList files;
+    bool openSucceeds = true;
+    QList<Platform::Testing::Shown> shown;
+    QStringList opened;
+    QStringList colourTitles;
+    QStringList fileFolders;
+};
+
+TestState& state()
+{
+    static TestState value;
+    return value;
+}
+} // namespace
+
+namespace Platform {
+
+void information(QWidget* parent, const QString& text)
+{
+    if (state().enabled) {
+        state().shown.append({Testing::Kind::Information, text});
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Mnemora"), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void error(QWidget* parent, const QString& text)
+{
+    if (state().enabled) {
+        state().shown.append({Testing::Kind::Error, text});
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool confirm(QWidget* parent, const QString& text)
+{
+    if (state().enabled) {
+        state().shown.append({Testing::Kind::Confirm, text});
+        return state().confirms.isEmpty() ? false : state().confirms.takeFirst();
+    }
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial, const QString& title)
+{
+    if (state().enabled) {
+        state().colourTitles.append(title);
+        return state().colours.isEmpty() ? std::nullopt : state().colours.takeFirst();
+    }
+    QColorDialog dialog(initial, parent);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedColor();
+}
+
+QString chooseFile(QWidget* parent, const QString& folder)
+{
+    if (state().enabled) {
+        state().fileFolders.append(folder);
+        return state().files.isEmpty() ? QString() : state().files.takeFirst();
+    }
+    return QFileDialog::getOpenFileName(parent, QString(), folder);
+}
+
+bool openWithShell(const QString& path)
+{
+    if (state().enabled) {
+        state().opened.append(path);
+        return state().openSucceeds;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+namespace Testing {
+void enable()
+{
+    reset();
+    state().enabled = true;
+}
+void reset()
+{
+    const bool enabled = state().enabled;
+    state() = TestState();
+    state().enabled = enabled;
+}
+void setNextConfirm(bool yes)
+{
+    state().confirms.append(yes);
+}
+void setNextColour(std::optional<QColor> colour)
+{
+    state().colours.append(colour);
+}
+void setNextFile(const QString& path)
+{
+    state().files.append(path);
+}
+void setOpenSucceeds(bool succeeds)
+{
+    state().openSucceeds = succeeds;
+}
+const QList<Shown>& shown()
+{
+    return state().shown;
+}
+const QStringList& opened()
+{
+    return state().opened;
+}
+const QStringList& colourTitles()
+{
+    return state().colourTitles;
+}
+const QStringList& fileFolders()
+{
+    return state().fileFolders;
+}
+} // namespace Testing
+
+} // namespace Platform

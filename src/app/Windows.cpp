@@ -1,0 +1,54 @@
+#include "app/Windows.h"
+
+#include "app/KeyPreview.h"
+#include "collections/TForm10.h"
+#include "collections/TForm8.h"
+#include "collections/TForm9.h"
+#include "data/WorkingFolder.h"
+#include "main/TForm1.h"
+#include "main/TForm3.h"
+#include "main/TForm6.h"
+#include "main/TFrmSPIonic.h"
+#include "windows/TForm2.h"
+#include "windows/TForm5.h"
+#include "windows/TForm7.h"
+
+#include <QDir>
+
+void CreateWindows()
+{
+    WorkingFolder::capture(QDir::currentPath());
+    KeyPreviewFilter::install();
+    Form1 = new TForm1;
+    Form2 = new TForm2;
+    Form3 = new TForm3;
+    FrmSPIonic = new TFrmSPIonic;
+    Form5 = new TForm5;
+    Form6 = new TForm6;
+    Form7 = new TForm7;
+    Form8 = new TForm8;
+    Form9 = new TForm9;
+    Form10 = new TForm10;
+}
+
+namespace {
+template<typename T> void destroy(T*& window)
+{
+    delete window;
+    window = nullptr;
+}
+} // namespace
+
+void DestroyWindows()
+{
+    destroy(Form10);
+    destroy(Form9);
+    destroy(Form8);
+    destroy(Form7);
+    destroy(Form6);
+    destroy(Form5);
+    destroy(FrmSPIonic);
+    destroy(Form3);
+    destroy(Form2);
+    destroy(Form1);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Makes the ten windows once, in their fixed order, main window first; its creation step runs
+// before any other window exists. main() and the tests both start the program this way.
+void CreateWindows();
+// Destroys them in reverse order and clears the instance pointers.
+void DestroyWindows();

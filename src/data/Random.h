@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The program's one pseudo-random generator.
+namespace Random {
+void seedFromClock();
+void seed(std::uint64_t value); // Use only for testing.
+int below(int n);               // uniform whole number in 0 .. n - 1; n must be at least 1
+int between(int low, int high); // uniform whole number in low .. high inclusive
+} // namespace Random
+
+// The record of row numbers drawn in the current cycle of a random order without repetition,
+// in drawing order, with a set beside it so that "already drawn?" costs the same at the end of
+// a long cycle as at its start.
+class RandomRecord
+{
+public:
+    void reset();
+    int tillNow() const { return static_cast<int>(m_drawn.size()); }
+    bool contains(int no) const;
+    void add(int no);
+    int entry(int index) const; // 1-based, 0 outside 1..tillNow()
+
+private:
+    std::vector<int> m_drawn;
+    std::vector<bool> m_isDrawn; // indexed by row number, grown on demand
+};

@@ -1,0 +1,88 @@
+#include "data/SourcesFile.h"
+
+#include "data/TextLines.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace SourcesFile {
+
+ReadResult parse(const QByteArray& data)
+{
+    ReadResult result;
+    Contents& contents = result.contents;
+    QString source; // items above the first heading belong to the empty source
+    int lineNo = 0;
+    TextLines::forEachLine(data, [&](const char* line, qsizetype len) {
+        ++lineNo;
+        const char* star = static_cast<const char*>(memchr(line, '*', static_cast<size_t>(len)));
+        if (!star) {
+            result.status = Status::MissingAsterisk;
+            result.faultyLine = lineNo;
+            return false;
+        }
+        if (star == line) {
+            source = TextLines::decode(line + 1, len - 1);
+            contents.headings.append(source);
+        } else {
+            // Only the first asterisk splits; later ones belong to the Greek text.
+            const qsizetype englishLen = star - line;
+            contents.items.append({source, TextLines::decode(line, englishLen),
+                                   TextLines::decode(star + 1, len - englishLen - 1)});
+        }
+        return true;
+    });
+    if (result.status != Status::Sound)
+        result.contents = {};
+    return result;
+}
+
+ReadResult read(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        ReadResult missing;
+        missing.status = Status::Missing;
+        return missing;
+    }
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        ReadResult unreadable;
+        unreadable.status = Status::Unreadable;
+        unreadable.errorText = QFileInfo(path).isDir() ? QStringLiteral("it is a folder") : file.errorString();
+        return unreadable;
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        ReadResult unreadable;
+        unreadable.status = Status::Unreadable;
+        unreadable.errorText = file.errorString();
+        return unreadable;
+    }
+    return parse(data);
+}
+
+QByteArray sample()
+{
+    QFile resource(QStringLiteral(":/data/SampleSources.txt"));
+    if (!resource.open(QIODevice::ReadOnly))
+        return {};
+    return resource.readAll();
+}
+
+QString writeSample(const QString& path)
+{
+    QFile file(path);
+    // NewOnly: if a file of that name appeared meanwhile, it is the user's and stays untouched.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return file.errorString();
+    const QByteArray bytes = sample();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString error = file.errorString();
+        file.close();
+        return error;
+    }
+    file.close();
+    return {};
+}
+
+} // namespace SourcesFile

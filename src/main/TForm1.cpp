@@ -1,0 +1,120 @@
+#include "main/TForm1.h"
+
+#include "app/Controls.h"
+#include "ui_TForm1.h"
+
+#include <QCloseEvent>
+#include <QIntValidator>
+#include <QMouseEvent>
+#include <QRegularExpressionValidator>
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TForm1>())
+{
+    ui->setupUi(this);
+    setFixedSize(760, 344);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    // Design colours and states that a form file cannot express.
+    ControlColours::setBackground(this, Colours::clBtnFace);
+    ControlColours::setBackground(ui->Panel_itemno, Colours::clBtnFace);
+    ControlColours::setBackground(ui->Red_Eng, Colours::clWindow);
+    ControlColours::setBackground(ui->Red_Gk, Colours::clWindow);
+    ControlColours::setBackground(ui->Red_fileprob, Colours::clYellow);
+    ControlColours::setBackground(ui->Panel, Colours::clCream);
+    ControlColours::setText(ui->PnlEsc, Colours::clRed);
+    ControlColours::setBackground(ui->Pnl_wrong, Colours::clWhite);
+    ControlColours::setBackground(ui->Pnl_right, Colours::clWhite);
+    ControlColours::setText(ui->Lbl_GkEditor, Colours::clGrayText);
+    ui->Shp_incorrect->setPen(Colours::clRed, 2);
+    ui->Shp_correct->setPen(Colours::clGreen, 2);
+    ui->ShpTest->setPen(Colours::clGray, 1);
+    for (TShape* tick : {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5}) {
+        tick->setPen(Colours::clGray, 1);
+        tick->setBrush(Colours::clGray);
+    }
+    for (QWidget* box : {ui->Red_Eng->viewport(), ui->Red_Gk->viewport(), ui->Red_fileprob->viewport()})
+        box->setCursor(Qt::ArrowCursor);
+    ui->EdtTestQ->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
+    ui->Red_fileprob->viewport()->installEventFilter(this);
+
+    connect(ui->Btn_reload, &QPushButton::clicked, this, &TForm1::Btn_reloadClick);
+    connect(ui->Btn_editfile, &QPushButton::clicked, this, &TForm1::Btn_editfileClick);
+    connect(ui->BtnResources, &QPushButton::clicked, this, &TForm1::BtnResourcesClick);
+    connect(ui->Combo_src, &QComboBox::activated, this, &TForm1::Combo_srcChange);
+    connect(ui->Check_random, &QCheckBox::toggled, this, &TForm1::Check_randomClick);
+    connect(ui->Check_top, &QCheckBox::toggled, this, &TForm1::Check_topClick);
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+    emit FormClosed();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->Red_fileprob->viewport() && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        Red_fileprobClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
+{
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
+}
+
+bool TForm1::AllSourcesSelected() const
+{
+    return ui->Combo_src->currentText() == QLatin1String("ALL SOURCES");
+}
+
+void TForm1::ShowItemNo()
+{
+    const Item& item = Arr_work.row(ItemNo);
+    ui->Red_Eng->clear();
+    ui->Red_Gk->clear();
+    ui->Red_Eng->setPlainText(item.top);
+    ui->Red_Gk->setPlainText(item.bottom);
+}
+
+void TForm1::ShowSourceLabel(bool withPrefix)
+{
+    if (!AllSourcesSelected()) {
+        ui->Lbl_source->hide();
+        return;
+    }
+    const QString& name = Arr_work.row(ItemNo).source;
+    ui->Lbl_source->setText(withPrefix ? QStringLiteral("Source: ") + name : name);
+    ui->Lbl_source->adjustSize();
+    ui->Lbl_source->show();
+}
+
+void TForm1::ShowItemCounter()
+{
+    ui->Panel_itemno->setText(QStringLiteral("%1 of %2").arg(ItemNo).arg(WorkingCount));
+}
+
+void TForm1::SetNoticeLines(const QStringList& lines)
+{
+    ui->Red_fileprob->clear();
+    ui->Red_fileprob->setPlainText(lines.join(QLatin1Char('\n')));
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "app/KeyPreview.h"
+#include "data/Colours.h"
+#include "data/Items.h"
+#include "data/Random.h"
+#include "data/SourcesFile.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <initializer_list>
+#include <optional>
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+// The main window: the vocabulary drill. Its behaviour is split into files by concern
+// (start-up and shutdown, the sources file, source choice, ...), all methods of this class.
+class TForm1 : public QWidget, public KeyPreviewWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    std::unique_ptr<Ui::TForm1> ui;
+
+    // --- Start-up and shutdown ---
+    bool Runsuccess = false;
+    bool SPIonicNotInstalled = false;
+    bool QuoteRunOnceAtStartup = false;
+    bool TestPracticeModeContinue = true;
+    QString FilePath;
+    QString PreviousMode;
+
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void BtnResourcesClick();
+    static bool IsSPIonicInstalled();
+    // Use only for testing: the font list the check sees, in place of the platform's.
+    static void SetFontFamiliesForTesting(const std::optional<QStringList>& families);
+
+    // --- Item tables and source selection ---
+    ItemTable Arr_full;
+    ItemTable Arr_work;
+    ItemTable Arr_work_prev;
+    ItemTable Arr_search;
+    RandomRecord Arr_random;
+    int ItemCount = 0;
+    int WorkingCount = 0;
+    int WorkingCount_Prev = 0;
+    int ItemNo = 0;
+    int RandomNo = 0;
+    bool RandomContinue = true;
+    QString OnTop = QStringLiteral("English");
+    QString SourceName;
+
+    int RandomItemsTillNow() const { return Arr_random.tillNow(); }
+    void Combo_srcChange();
+    void Check_randomClick();
+    void Check_topClick();
+    void TooFewItems();
+    void TooFewItemsFixed();
+    void ResetRandomArray();
+    void Clear_Arr_work();
+    void RandomStep();
+
+    // --- Sources file ---
+    bool FileProbFlag = false;
+
+    void CheckFileProblems();
+    void ContinueLoad();
+    void FileProblem();
+    void FileProblemFixed();
+    void Btn_reloadClick();
+    void Btn_editfileClick();
+    void Red_fileprobClick();
+
+    // --- Settings (kept for the other windows and Settings.ini) ---
+    QString FontType = QStringLiteral("Times New Roman");
+    QString QuoteDisplay = QStringLiteral("QuoteAtStartupNo");
+    TColor Form8Colour = Colours::clWhite;
+    TColor Form10Colour = Colours::clCream;
+
+    void ReadSettings();
+    void WriteSettings();
+    void RefreshSettingsWindowLabels();
+    void ShowStartupQuotation();
+    void ApplyCollectionColours();
+
+    // --- Regular mode and navigation ---
+    bool Btn_Prev_Clicked = false;
+
+    void Btn_NextClick(); // the one step routine of every mode
+    void Btn_prevClick();
+    void Combo_modeChange();
+    void ResetRegularMode();
+
+    // --- Practice and Test ---
+    int WorkingCount_PrevTest = 0;
+    bool WorkingCount_PrevTest_Set = false;
+
+    // --- Search ---
+    // The search box's colour and the search button's caption are the search's state.
+    bool SearchActive() const;   // the search box has the search background (clInfoBk)
+    bool ResultsCurrent() const; // the search button reads "End search"
+    void SearchTextRed();
+    void EndSearch();
+
+    // --- Keys ---
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
+
+    // Shared display steps.
+    bool AllSourcesSelected() const;
+    void ShowItemNo();                                 // empties both boxes, shows row ItemNo
+    void ShowSourceLabel(bool withPrefix = false);     // the rule for Lbl_source
+    void ShowItemCounter();                            // "ItemNo of WorkingCount"
+    void SetNoticeLines(const QStringList& lines);
+    static void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled);
+
+signals:
+    // Emitted after the closing step; the program ends with the main window.
+    void FormClosed();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    SourcesFile::ReadResult m_checked; // what the last check read, for the load that follows it
+    void FillSourceBox(const QStringList& headings);
+    void FillListWindow(const ItemTable& table, int rows);
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,34 @@
+// The main window's keys: one table of rules, tested in order on every key press; each rule
+// that matches runs, and the focused control still gets the key afterwards.
+#include "main/TForm1.h"
+
+#include "ui_TForm1.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+struct KeyRule
+{
+    int key;
+    std::function<bool(TForm1&, Qt::KeyboardModifiers)> applies;
+    std::function<void(TForm1&)> effect;
+};
+
+const std::vector<KeyRule>& keyRules()
+{
+    static const std::vector<KeyRule> rules = {
+        {Qt::Key_F4, [](TForm1&, Qt::KeyboardModifiers shift) { return shift.testFlag(Qt::AltModifier); },
+         [](TForm1& form) { form.close(); }},
+    };
+    return rules;
+}
+} // namespace
+
+void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    for (const KeyRule& rule : keyRules()) {
+        if (rule.key == key && rule.applies(*this, shift))
+            rule.effect(*this);
+    }
+}

@@ -1,0 +1,168 @@
+// Sources.txt on the main window: the check, the load, the file-problem state, Edit and Reload.
+#include "main/TForm1.h"
+
+#include "app/Controls.h"
+#include "app/Platform.h"
+#include "data/WorkingFolder.h"
+#include "ui_TForm1.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+QStringList notFoundLines()
+{
+    return {QStringLiteral("File <SOURCES.TXT> was not found."), QString(),
+            QStringLiteral("A sample file has been created, which you "),
+            QStringLiteral("can edit using a text editor such as Notepad"), QStringLiteral("or Notepad++."), QString(),
+            QStringLiteral("Click on Reload to load the sample file.")};
+}
+} // namespace
+
+void TForm1::CheckFileProblems()
+{
+    const QString path = WorkingFolder::file(SourcesFile::FileName);
+    m_checked = SourcesFile::read(path);
+    switch (m_checked.status) {
+    case SourcesFile::Status::Sound:
+        FileProbFlag = false;
+        return;
+    case SourcesFile::Status::Missing: {
+        FileProbFlag = true;
+        SetNoticeLines(notFoundLines());
+        FileProblem();
+        const QString error = SourcesFile::writeSample(path);
+        if (!error.isEmpty())
+            Platform::error(this, QStringLiteral("The sample file %1 could not be created:\n%2")
+                                      .arg(QDir::toNativeSeparators(path), error));
+        return;
+    }
+    case SourcesFile::Status::MissingAsterisk:
+        FileProbFlag = true;
+        SetNoticeLines({QString(),
+                        QStringLiteral("Asterisk [*] missing from line %1 of file <Sources.txt>.")
+                            .arg(m_checked.faultyLine),
+                        QString(), QStringLiteral("Correct the problem (Edit), then Reload.")});
+        FileProblem();
+        return;
+    case SourcesFile::Status::Unreadable:
+        FileProbFlag = true;
+        SetNoticeLines({QString(), QStringLiteral("File <Sources.txt> could not be read: %1.").arg(m_checked.errorText),
+                        QString(), QStringLiteral("Correct the problem (Edit), then Reload.")});
+        FileProblem();
+        return;
+    }
+}
+
+void TForm1::ContinueLoad()
+{
+    ItemNo = 1;
+    SourcesFile::Contents contents = std::move(m_checked.contents);
+    m_checked = {};
+    FillSourceBox(contents.headings);
+    Arr_full = std::move(contents.items);
+    Arr_work = Arr_full;
+    Arr_work_prev = Arr_work;
+    ItemCount = Arr_full.count();
+    WorkingCount = ItemCount;
+    WorkingCount_Prev = WorkingCount;
+    ShowItemNo();
+    ShowItemCounter();
+    ui->Lbl_TestQTotal->setText(QString::number(WorkingCount));
+    ui->Combo_mode->setCurrentIndex(0);
+    ResetRandomArray();
+    OnTop = QStringLiteral("English");
+    ShowSourceLabel();
+}
+
+void TForm1::FillSourceBox(const QStringList& headings)
+{
+    // The box keeps its entries in case-insensitive order, duplicates kept, each new entry
+    // after those equal to it; sorting the whole list once gives the same order as inserting
+    // one by one, without the cost of a million insertions.
+    QStringList entries;
+    entries.reserve(headings.size() + 1);
+    entries.append(QStringLiteral("ALL SOURCES"));
+    entries.append(headings);
+    std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    ui->Combo_src->clear();
+    ui->Combo_src->addItems(entries);
+    ui->Combo_src->setCurrentIndex(ui->Combo_src->findText(QStringLiteral("ALL SOURCES"), Qt::MatchExactly));
+}
+
+void TForm1::FileProblem()
+{
+    SetEnabled({ui->Red_Eng, ui->Red_Gk, ui->Combo_src, ui->Btn_prev, ui->Btn_next, ui->Check_random, ui->Combo_mode,
+                ui->BtnPrincPart, ui->Check_top, ui->Edt_search, ui->Btn_search, ui->BtnQuotes, ui->BtnResources,
+                ui->ChkWholeWord, ui->EdtTestQ, ui->Btn_list, ui->RedSPIonic, ui->BtnUp, ui->BtnDown},
+               false);
+    for (QWidget* control : {static_cast<QWidget*>(ui->Panel_itemno), static_cast<QWidget*>(ui->Lbl_TestProg),
+                             static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->Lbl_TestQTotal),
+                             static_cast<QWidget*>(ui->Img_GearsGreen)})
+        control->hide();
+    ControlColours::setText(ui->Lbl_TestQTotal, Colours::clGrayText);
+    ControlColours::setText(ui->Lbl_TestQ, Colours::clGrayText);
+    ui->Red_fileprob->show();
+    ui->Img_GearsGray->show();
+}
+
+void TForm1::FileProblemFixed()
+{
+    SetEnabled({ui->Red_Eng, ui->Red_Gk, ui->Combo_src, ui->Btn_prev, ui->Btn_next, ui->Check_random, ui->Combo_mode,
+                ui->BtnPrincPart, ui->Check_top, ui->Edt_search, ui->Btn_search, ui->BtnQuotes, ui->BtnResources,
+                ui->ChkWholeWord, ui->EdtTestQ, ui->Btn_list, ui->RedSPIonic, ui->BtnUp, ui->BtnDown},
+               true);
+    for (QWidget* control : {static_cast<QWidget*>(ui->Panel_itemno), static_cast<QWidget*>(ui->Label1),
+                             static_cast<QWidget*>(ui->Lbl_TestQTotal), static_cast<QWidget*>(ui->Img_GearsGreen)})
+        control->show();
+    ControlColours::setText(ui->Lbl_TestQTotal, Colours::clWindowText);
+    ControlColours::setText(ui->Lbl_TestQ, Colours::clWindowText);
+    ui->Red_fileprob->hide();
+    ui->Img_GearsGray->hide();
+}
+
+void TForm1::Btn_reloadClick()
+{
+    if (ui->Btn_next->isEnabled())
+        ui->Btn_next->setFocus();
+    ui->Combo_src->clear();
+    ui->Check_top->setChecked(false);
+    ui->Check_random->setChecked(false);
+    CheckFileProblems();
+    if (!FileProbFlag) {
+        ui->Img_GearsGray->hide();
+        ui->Img_GearsGreen->show();
+        FileProblemFixed();
+        ContinueLoad();
+        FillListWindow(Arr_full, ItemCount);
+        Platform::information(this, QStringLiteral("Success: %1 Sources reloaded. Total items: %2")
+                                        .arg(ui->Combo_src->count() - 1)
+                                        .arg(ItemCount));
+    }
+    ui->Panel->hide();
+}
+
+void TForm1::Btn_editfileClick()
+{
+    const QString path = WorkingFolder::file(SourcesFile::FileName);
+    if (!QFileInfo::exists(path))
+        return;
+    if (!Platform::openWithShell(path))
+        Platform::error(this, QStringLiteral("The file could not be opened:\n%1\n\nNo application is set up to open "
+                                             "text files.")
+                                  .arg(QDir::toNativeSeparators(path)));
+    if (ui->Btn_reload->isEnabled())
+        ui->Btn_reload->setFocus();
+}
+
+void TForm1::Red_fileprobClick()
+{
+    if (ui->Btn_editfile->isEnabled())
+        ui->Btn_editfile->setFocus();
+    else if (ui->Btn_reload->isEnabled())
+        ui->Btn_reload->setFocus();
+}

@@ -1,0 +1,190 @@
+// Start-up and shutdown of the main window: the font check, the three start-up states and
+// the Resources button.
+#include "app/Platform.h"
+#include "main/TForm1.h"
+#include "support/TestSupport.h"
+#include "ui_TForm1.h"
+#include "windows/TForm5.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringListModel>
+#include <QTest>
+
+using TestSupport::Program;
+
+namespace {
+const QByteArray TwoSources = "*Colours\r\nWhite*leuko&v\r\nBlack*me&lav\r\n*Animals\r\nLion*le&wn\r\n";
+
+QString notice()
+{
+    return Form1->ui->Red_fileprob->toPlainText();
+}
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fontCheckIgnoresCaseAndPosition_data();
+    void fontCheckIgnoresCaseAndPosition();
+    void fontMissingShowsNoticeAndTouchesNoFile();
+    void readyStateShowsFirstItem();
+    void missingFileWritesSampleThenReloadLoadsIt();
+    void windowsAreMadeInOrderWithCaptions();
+    void resourcesButtonOpensChosenFile();
+};
+
+void TestStartup::fontCheckIgnoresCaseAndPosition_data()
+{
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("first") << QStringList{"SPIonic", "Arial"} << true;
+    QTest::newRow("last, other case") << QStringList{"Arial", "Tahoma", "SPIONIC"} << true;
+    QTest::newRow("with foundry") << QStringList{"Arial", "SPIonic [Mnemora]"} << true;
+    QTest::newRow("absent") << QStringList{"Arial", "SPIonic Bold Extra"} << false;
+    QTest::newRow("empty list") << QStringList{} << false;
+}
+
+void TestStartup::fontCheckIgnoresCaseAndPosition()
+{
+    QFETCH(QStringList, families);
+    QFETCH(bool, installed);
+    TForm1::SetFontFamiliesForTesting(families);
+    QCOMPARE(TForm1::IsSPIonicInstalled(), installed);
+    TForm1::SetFontFamiliesForTesting(std::nullopt);
+}
+
+void TestStartup::fontMissingShowsNoticeAndTouchesNoFile()
+{
+    Program program(Program::Options{false, QByteArray(), false});
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+
+    QVERIFY(Form1->SPIonicNotInstalled);
+    QCOMPARE(notice(), QStringLiteral("\nSPIonic font is not installed.\n\nClose program (click on 'x' at top right),\n"
+                                      "then right-click on file SPIonic_Windows.ttf\nin File Explorer and select Install."));
+    QVERIFY(!Form1->ui->Red_fileprob->isHidden());
+    QVERIFY(Form1->ui->Img_GearsGreen->isHidden());
+    QVERIFY(!Form1->ui->Img_GearsGray->isHidden());
+    for (QWidget* control : {static_cast<QWidget*>(Form1->ui->Btn_editfile), static_cast<QWidget*>(Form1->ui->Btn_reload),
+                             static_cast<QWidget*>(Form1->ui->RedSPIonic), static_cast<QWidget*>(Form1->ui->Btn_next),
+                             static_cast<QWidget*>(Form1->ui->Combo_src), static_cast<QWidget*>(Form1->ui->BtnUp)})
+        QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+    QCOMPARE(Form1->ui->Combo_src->count(), 0);
+    QVERIFY(!Form1->FileProbFlag);
+    QVERIFY(!Form1->Runsuccess);
+
+    Form1->close();
+    QVERIFY(!QFileInfo::exists(program.file("Sources.txt")));
+    QVERIFY(!QFileInfo::exists(program.file("Settings.ini")));
+    QVERIFY(!QFileInfo::exists(program.file("Resources")));
+}
+
+void TestStartup::readyStateShowsFirstItem()
+{
+    Program program(Program::Options{true, TwoSources, true});
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+
+    QVERIFY(!Form1->FileProbFlag);
+    QVERIFY(Form1->Runsuccess);
+    QVERIFY(QFileInfo(program.file("Resources")).isDir());
+    QCOMPARE(Form1->FilePath, QDir(program.folder()).filePath("Resources"));
+    QCOMPARE(Form1->ui->Combo_src->currentText(), QStringLiteral("ALL SOURCES"));
+    QCOMPARE(Form1->ui->Red_Eng->toPlainText(), QStringLiteral("White"));
+    QCOMPARE(Form1->ui->Red_Gk->toPlainText(), QStringLiteral("leuko&v"));
+    QCOMPARE(Form1->ui->Panel_itemno->text(), QStringLiteral("1 of 3"));
+    QCOMPARE(Form1->ui->Lbl_TestQTotal->text(), QStringLiteral("3"));
+    QCOMPARE(Form1->ui->Lbl_source->text(), QStringLiteral("Colours"));
+    QVERIFY(!Form1->ui->Lbl_source->isHidden());
+    QCOMPARE(Form1->ui->Combo_mode->currentText(), QStringLiteral("Regular"));
+    QCOMPARE(Form1->ui->BtnPrincPart->y(), 195);
+    QCOMPARE(Form1->ui->Img_GearsGray->x(), 643);
+    QVERIFY(Form1->ui->Red_fileprob->isHidden());
+    QVERIFY(!Form1->ui->Img_GearsGreen->isHidden());
+    QVERIFY(Form1->ui->Img_GearsGray->isHidden());
+    QCOMPARE(QApplication::focusWidget(), Form1->ui->Btn_next);
+    // The load itself does not fill the List source window; choosing a source or Reload does.
+    QCOMPARE(Form5->ListEngModel->rowCount(), 0);
+}
+
+void TestStartup::missingFileWritesSampleThenReloadLoadsIt()
+{
+    Program program(Program::Options{true, QByteArray(), false});
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+
+    QVERIFY(Form1->FileProbFlag);
+    QVERIFY(QFileInfo::exists(program.file("Sources.txt")));
+    QCOMPARE(notice(), QStringLiteral("File <SOURCES.TXT> was not found.\n\nA sample file has been created, which you \n"
+                                      "can edit using a text editor such as Notepad\nor Notepad++.\n\n"
+                                      "Click on Reload to load the sample file."));
+    QCOMPARE(QApplication::focusWidget(), Form1->ui->Btn_editfile);
+    QVERIFY(Form1->ui->Panel_itemno->isHidden());
+    QVERIFY(!Form1->ui->Btn_next->isEnabled());
+    QVERIFY(Form1->ui->Btn_reload->isEnabled());
+
+    QTest::mouseClick(Form1->ui->Btn_reload, Qt::LeftButton);
+    QVERIFY(!Form1->FileProbFlag);
+    QCOMPARE(Form1->ItemCount, 14);
+    QCOMPARE(Form1->ui->Combo_src->count(), 4);
+    QCOMPARE(Platform::Testing::shown().size(), 1);
+    QCOMPARE(Platform::Testing::shown().first().text, QStringLiteral("Success: 3 Sources reloaded. Total items: 14"));
+    QVERIFY(Form1->ui->Red_fileprob->isHidden());
+    QVERIFY(Form1->ui->Btn_next->isEnabled());
+    QCOMPARE(Form1->ui->Panel_itemno->text(), QStringLiteral("1 of 14"));
+    QCOMPARE(Form5->ListEngModel->rowCount(), 14);
+    QCOMPARE(Form5->ListGkModel->index(13).data().toString(), QStringLiteral("ku&wn"));
+}
+
+void TestStartup::windowsAreMadeInOrderWithCaptions()
+{
+    Program program(Program::Options{true, TwoSources, true});
+    const QList<QPair<QString, QString>> expected{
+        {"Form1", "Mnemora"}, {"Form2", "Settings"}, {"Form3", "Test Result"},
+        {"FrmSPIonic", "SPIonic Keyboard Mapping"}, {"Form5", "List source"}, {"Form6", "Automatic advance"},
+        {"Form7", "About"}, {"Form8", "Quotations and sayings"}, {"Form9", ""}, {"Form10", "Principal parts"}};
+    QStringList made;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (const auto& [name, caption] : expected) {
+            if (window->objectName() == name) {
+                QCOMPARE(window->windowTitle(), caption);
+                made << name;
+            }
+        }
+    }
+    QCOMPARE(made.size(), expected.size());
+    QCOMPARE(Form1->size(), QSize(760, 344));
+    QVERIFY(Form1->ui->Red_fileprob->isHidden());
+}
+
+void TestStartup::resourcesButtonOpensChosenFile()
+{
+    Program program(Program::Options{true, TwoSources, true});
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    const QString chosen = program.file("Resources/notes.pdf");
+
+    // Cancel: nothing opened, nothing said.
+    QTest::mouseClick(Form1->ui->BtnResources, Qt::LeftButton);
+    QCOMPARE(Platform::Testing::fileFolders(), QStringList{Form1->FilePath});
+    QVERIFY(Platform::Testing::opened().isEmpty());
+    QVERIFY(Platform::Testing::shown().isEmpty());
+
+    Platform::Testing::setNextFile(chosen);
+    QTest::mouseClick(Form1->ui->BtnResources, Qt::LeftButton);
+    QCOMPARE(Platform::Testing::opened(), QStringList{chosen});
+    QVERIFY(Platform::Testing::shown().isEmpty());
+
+    Platform::Testing::setNextFile(chosen);
+    Platform::Testing::setOpenSucceeds(false);
+    QTest::mouseClick(Form1->ui->BtnResources, Qt::LeftButton);
+    QCOMPARE(Platform::Testing::shown().size(), 1);
+    QCOMPARE(Platform::Testing::shown().first().kind, Platform::Testing::Kind::Error);
+    QVERIFY(Platform::Testing::shown().first().text.contains("notes.pdf"));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,85 @@
+#include "support/TestSupport.h"
+
+#include "app/Platform.h"
+#include "app/Windows.h"
+#include "main/TForm1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QTest>
+
+namespace TestSupport {
+
+void registerSPIonicFont()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(MNEMORA_SPIONIC_FONT));
+    if (id < 0)
+        qFatal("Could not register the test font %s", MNEMORA_SPIONIC_FONT);
+    registered = true;
+}
+
+void createWindowsIn(const QString& folder, bool fontInstalled)
+{
+    registerSPIonicFont();
+    QDir::setCurrent(folder);
+    Platform::Testing::enable();
+    // The font check sees exactly what the test wants, whatever this machine has installed.
+    QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif")};
+    if (fontInstalled)
+        families.insert(1, QStringLiteral("spionic"));
+    TForm1::SetFontFamiliesForTesting(families);
+    CreateWindows();
+}
+
+Program::Program()
+    : Program(Options{})
+{
+}
+
+Program::Program(const Options& options)
+{
+    start(options);
+}
+
+void Program::start(const Options& options)
+{
+    if (!m_dir.isValid())
+        qFatal("No temporary folder");
+    m_previousFolder = QDir::currentPath();
+    if (options.writeSources && !options.sources.isNull())
+        writeFile(file(QStringLiteral("Sources.txt")), options.sources);
+    createWindowsIn(m_dir.path(), options.fontInstalled);
+}
+
+Program::~Program()
+{
+    DestroyWindows();
+    TForm1::SetFontFamiliesForTesting(std::nullopt);
+    QDir::setCurrent(m_previousFolder);
+}
+
+QString Program::file(const QString& name) const
+{
+    return QDir(m_dir.path()).filePath(name);
+}
+
+void Program::writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+        qFatal("Could not write %s", qPrintable(path));
+}
+
+QByteArray Program::readFile(const QString& path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    return in.readAll();
+}
+
+} // namespace TestSupport
