@@ -178,7 +178,7 @@ class Source:
         """Marks of a precomposed letter, moved into the plain letter's
         coordinates (precomposed glyphs are sometimes shifted a little)."""
         outline = self.outline(composed)
-        base = unicodedata_base(composed)
+        base = base_letter(composed)
         shift = self.outline(base).center_x() - outline.select(is_body).center_x()
         part = outline.select(keep)
         if not part.contours:
@@ -205,7 +205,7 @@ PSILI_FORMS = {"α": "ἀ", "ε": "ἐ", "η": "ἠ", "ι": "ἰ", "ο": "ὀ", 
 SUBSCRIPT_FORMS = {"α": "ᾳ", "η": "ῃ", "ω": "ῳ"}
 
 
-def unicodedata_base(char):
+def base_letter(char):
     return unicodedata.normalize("NFD", char)[0]
 
 
@@ -224,13 +224,13 @@ def to_truetype(outline):
 def build(source_path, output_path):
     src = Source(source_path)
 
-    glyphs = {}   # name -> Outline (or None for an empty glyph)
+    glyphs = {}   # name -> Outline
     advances = {}
     cmap = {}
-    bases, marks, cap_marks = [], [], []
+    marks = []
 
-    def add_copy(char, codes, name=None):
-        name = name or src.name(char)
+    def add_copy(char, codes):
+        name = src.name(char)
         if name not in glyphs:
             glyphs[name] = src.outline(char)
             advances[name] = src.width(char)
@@ -250,8 +250,6 @@ def build(source_path, output_path):
     for code, greek in list(LOWER.items()) + list(UPPER.items()):
         name = add_copy(greek, [code, greek])
         letter_glyph[greek] = name
-        if name not in bases:
-            bases.append(name)
 
     # Mark-local coordinates: x = 0 is the anchor of the letter the mark sits on.
     top = {letter: src.top_anchor(letter) for letter in set(LOWER.values())}
@@ -282,19 +280,18 @@ def build(source_path, output_path):
         return name
 
     for kind, narrow, wide, composed in MARKS:
-        letter = unicodedata_base(composed)
+        letter = base_letter(composed)
         local = src.part(composed, is_above).shifted(-top[letter])
         xmin, _, xmax, ymax = local.bounds()
         cap = f"{kind}.cap"
         glyphs[cap] = local.shifted(CAP_MARK_LSB - xmin, cap_top - ymax)
         advances[cap] = round(xmax - xmin + CAP_MARK_LSB + CAP_MARK_RSB)
-        cap_marks.append(cap)
         to_cap[add_mark(kind, narrow, local, "top", "narrow")] = cap
         if wide:
             to_cap[add_mark(kind, wide, local, "top", "wide")] = cap
 
     kind, code, composed = SUBSCRIPT
-    letter = unicodedata_base(composed)
+    letter = base_letter(composed)
     local = src.part(composed, is_below).shifted(-bottom[letter])
     add_mark(kind, code, local, "bottom", "subscript")
 
@@ -328,8 +325,7 @@ def build(source_path, output_path):
     fb.setupPost(keepGlyphNames=True, underlinePosition=src.font["post"].underlinePosition,
                  underlineThickness=src.font["post"].underlineThickness)
 
-    fea = features(bases, marks, cap_marks, mark_anchor, to_cap, top, bottom,
-                   letter_glyph, glyph_order)
+    fea = features(marks, mark_anchor, to_cap, top, bottom, letter_glyph, glyph_order)
     addOpenTypeFeaturesFromString(fb.font, fea)
     fb.font["OS/2"].recalcAvgCharWidth(fb.font)
     # Same input, same bytes: keep the source's dates instead of today's.
@@ -361,8 +357,7 @@ def name_strings(src):
     }
 
 
-def features(bases, marks, cap_marks, mark_anchor, to_cap, top, bottom,
-             letter_glyph, glyph_order):
+def features(marks, mark_anchor, to_cap, top, bottom, letter_glyph, glyph_order):
     """OpenType layout in feature-file syntax."""
     others = [n for n in glyph_order if n not in marks]
     capitals = sorted({letter_glyph[g] for g in UPPER.values()})
