@@ -1,6 +1,7 @@
 #include "main/TForm1.h"
 
 #include "app/Controls.h"
+#include "collections/TForm10.h"
 #include "ui_TForm1.h"
 
 #include <QCloseEvent>
@@ -48,6 +49,7 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Combo_src, &QComboBox::activated, this, &TForm1::Combo_srcChange);
     connect(ui->Check_random, &QCheckBox::toggled, this, &TForm1::Check_randomClick);
     connect(ui->Check_top, &QCheckBox::toggled, this, &TForm1::Check_topClick);
+    connect(ui->BtnPrincPart, &QPushButton::clicked, this, &TForm1::BtnPrincPartClick);
     connect(ui->Btn_next, &QPushButton::clicked, this, &TForm1::Btn_NextClick);
     connect(ui->Btn_prev, &QPushButton::clicked, this, &TForm1::Btn_prevClick);
     connect(ui->Combo_mode, &QComboBox::activated, this, &TForm1::Combo_modeChange);
@@ -121,4 +123,17 @@ void TForm1::SetNoticeLines(const QStringList& lines)
 {
     ui->Red_fileprob->clear();
     ui->Red_fileprob->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TForm1::CentreOnMainWindow(QWidget* window) const
+{
+    window->move(frameGeometry().center() - window->frameGeometry().center() + window->pos());
+}
+
+void TForm1::BtnPrincPartClick()
+{
+    CentreOnMainWindow(Form10);
+    Form10->show();
+    Form10->raise();
+    Form10->activateWindow();
 }

@@ -131,6 +131,10 @@ public:
     void SearchTextRed();
     void EndSearch();
 
+    // --- The other windows ---
+    void BtnPrincPartClick();
+    void CentreOnMainWindow(QWidget* window) const;
+
     // --- Keys ---
     void FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
 

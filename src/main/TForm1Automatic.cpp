@@ -56,7 +56,7 @@ void TForm1::AutomaticInitiate()
     ui->Lbl_TestQTotal->setText(QString::number(WorkingCount));
 
     if (Form6) {
-        Form6->move(geometry().center() - Form6->rect().center());
+        CentreOnMainWindow(Form6);
         Form6->exec();
     }
 }
