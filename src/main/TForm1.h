@@ -110,11 +110,24 @@ public:
     void PnlEscClick();
 
     // --- Practice and Test ---
+    int Total = 0;
+    int RightSoFar = 0;
+    int WrongSoFar = 0;
+    double Percentage = 0; // always a whole number
+    bool ClickedOops = false;
+    bool PanelCurrentlyVisible = false;
     int WorkingCount_PrevTest = 0;
     bool WorkingCount_PrevTest_Set = false;
 
     void TestPractice_Initiate();
     void TestInitiate();
+    void EdtTestQKeyDown(int key, Qt::KeyboardModifiers shift);
+    void PanelClick();
+    void Btn_correctClick();
+    void Btn_oopsClick();
+    void ConnectPracticeTest();
+    void ResetScore();
+    static void SetGaugeColour(QWidget* gauge, int percentage);
     bool TestCountAccepted() const; // the test-question box holds a count from 2 to WorkingCount
     void RestoreTestCount(); // gives back the source's count that a test replaced
 

@@ -21,6 +21,16 @@ const std::vector<KeyRule>& keyRules()
         { Qt::Key_F4, [](TForm1&, Qt::KeyboardModifiers shift) { return shift.testFlag(Qt::AltModifier); },
             [](TForm1& form) { form.close(); } },
         { Qt::Key_Escape,
+            [](TForm1& form, Qt::KeyboardModifiers) { return form.CurrentMode() == QLatin1String("Test"); },
+            [](TForm1& form) {
+                // The test is abandoned: no result, and the source's count comes back.
+                form.ui->EdtTestQ->clear();
+                if (form.WorkingCount_PrevTest_Set) {
+                    form.RestoreTestCount();
+                    form.Total = 0;
+                }
+            } },
+        { Qt::Key_Escape,
             [](TForm1& form, Qt::KeyboardModifiers) {
                 const QString mode = form.CurrentMode();
                 return mode == QLatin1String("Practice") || mode == QLatin1String("Test")
