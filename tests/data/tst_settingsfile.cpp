@@ -186,7 +186,7 @@ void TestSettingsFile::failedWriteLeavesOldFile()
     QVERIFY(!SettingsFile::write(path, SettingsFile::Values()).isEmpty());
     QVERIFY(QFileInfo(path).isDir());
     QVERIFY(QFileInfo(dir.filePath("Settings.ini/inner")).isDir());
-    QVERIFY(QDir(dir.path()).rmpath("Settings.ini/inner"));
+    QVERIFY(QDir(path).removeRecursively());
 
     // A folder the program may not write in, with the old file in it.
     if (geteuid() == 0)
