@@ -128,7 +128,7 @@ void TForm1::ShowStartupQuotation()
 {
     if (QuoteDisplay != QLatin1String("QuoteAtStartupYes") || QuoteRunOnceAtStartup || !Form8)
         return;
-    Form8->move(geometry().center() - Form8->rect().center());
+    CentreOnMainWindow(Form8);
     Form8->show();
 }
 

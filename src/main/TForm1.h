@@ -11,8 +11,8 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TForm1;
@@ -119,19 +119,23 @@ public:
 
     // --- Search ---
     // The search box's colour and the search button's caption are the search's state.
-    bool SearchActive() const;   // the search box has the search background (clInfoBk)
+    bool SearchActive() const; // the search box has the search background (clInfoBk)
     bool ResultsCurrent() const; // the search button reads "End search"
     void SearchTextRed();
     void EndSearch();
+
+    // --- The other windows ---
+    void BtnPrincPartClick();
+    void CentreOnMainWindow(QWidget* window) const;
 
     // --- Keys ---
     void FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
 
     // Shared display steps.
     bool AllSourcesSelected() const;
-    void ShowItemNo();                                 // empties both boxes, shows row ItemNo
-    void ShowSourceLabel(bool withPrefix = false);     // the rule for Lbl_source
-    void ShowItemCounter();                            // "ItemNo of WorkingCount"
+    void ShowItemNo(); // empties both boxes, shows row ItemNo
+    void ShowSourceLabel(bool withPrefix = false); // the rule for Lbl_source
+    void ShowItemCounter(); // "ItemNo of WorkingCount"
     void SetNoticeLines(const QStringList& lines);
     static void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled);
 

@@ -18,8 +18,8 @@ struct KeyRule
 const std::vector<KeyRule>& keyRules()
 {
     static const std::vector<KeyRule> rules = {
-        {Qt::Key_F4, [](TForm1&, Qt::KeyboardModifiers shift) { return shift.testFlag(Qt::AltModifier); },
-         [](TForm1& form) { form.close(); }},
+        { Qt::Key_F4, [](TForm1&, Qt::KeyboardModifiers shift) { return shift.testFlag(Qt::AltModifier); },
+            [](TForm1& form) { form.close(); } },
     };
     return rules;
 }

@@ -16,10 +16,6 @@ bool TForm1::ResultsCurrent() const
 
 // Marking and ending a search arrive with the search itself; until then no step marks text
 // and there is no search to end.
-void TForm1::SearchTextRed()
-{
-}
+void TForm1::SearchTextRed() { }
 
-void TForm1::EndSearch()
-{
-}
+void TForm1::EndSearch() { }

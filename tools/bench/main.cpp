@@ -1,0 +1,111 @@
+// Measures what grows with the size of Sources.txt: the check and load, choosing a source,
+// filling the List source window, and the random order. Run from the build folder:
+//   ./mnemora-bench [items ...]      (default: 50000 1000000)
+#include "app/Platform.h"
+#include "app/Windows.h"
+#include "data/SourcesFile.h"
+#include "main/TForm1.h"
+#include "ui_TForm1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+QByteArray generateSources(int items)
+{
+    // Sources of 40 items each, English texts of a few words, Greek of plausible length.
+    static const char* const words[] = { "the", "house", "of", "a", "good", "man", "to", "run", "river", "cat", "city",
+        "war", "stone", "ship", "into", "light" };
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(items) * 34);
+    for (int i = 0; i < items; ++i) {
+        if (i % 40 == 0)
+            out += "*Source " + QByteArray::number(i / 40 % 997) + "\r\n";
+        out += words[i % 16];
+        out += ' ';
+        out += words[(i / 16) % 16];
+        out += ' ';
+        out += QByteArray::number(i);
+        out += "*a)gge/llw lo&gov\r\n";
+    }
+    return out;
+}
+
+double ms(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void report(const char* what, int items, double millis)
+{
+    std::printf("%-44s %9d items %10.1f ms\n", what, items, millis);
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes << QByteArray(argv[i]).toInt();
+    if (sizes.isEmpty())
+        sizes = { 50000, 1000000 };
+
+    Platform::Testing::enable();
+    TForm1::SetFontFamiliesForTesting(QStringList{ QStringLiteral("SPIonic") });
+    for (int items : sizes) {
+        QTemporaryDir dir;
+        QDir::setCurrent(dir.path());
+        QFile file(dir.filePath(QStringLiteral("Sources.txt")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(generateSources(items)) < 0)
+            return 1;
+        file.close();
+
+        QElapsedTimer timer;
+        timer.start();
+        const SourcesFile::ReadResult read = SourcesFile::read(file.fileName());
+        report("check and parse Sources.txt", read.contents.items.count(), ms(timer));
+
+        timer.start();
+        CreateWindows(); // the creation step checks and loads the file
+        report("start-up: make windows, check and load", Form1->ItemCount, ms(timer));
+
+        timer.start();
+        Form1->Btn_reloadClick(); // check, load, fill the List source window
+        report("Reload: check, load, fill the list window", Form1->ItemCount, ms(timer));
+
+        QComboBox* sources = Form1->ui->Combo_src;
+        timer.start();
+        sources->setCurrentIndex(sources->findText(QStringLiteral("Source 5")));
+        Form1->Combo_srcChange();
+        report("choose a source (scan all items)", Form1->WorkingCount, ms(timer));
+
+        timer.start();
+        sources->setCurrentIndex(sources->findText(QStringLiteral("ALL SOURCES")));
+        Form1->Combo_srcChange();
+        report("choose ALL SOURCES (copy, fill lists)", Form1->WorkingCount, ms(timer));
+
+        timer.start();
+        Form1->ui->Check_top->setChecked(true);
+        Form1->ui->Check_top->setChecked(false);
+        report("Greek on top on and off (two swaps)", Form1->WorkingCount, ms(timer));
+
+        if (items <= 50000) {
+            timer.start();
+            Form1->ui->Check_random->setChecked(true);
+            for (int step = 1; step < Form1->WorkingCount; ++step)
+                Form1->RandomStep();
+            report("full Randomise cycle (first draw + steps)", Form1->WorkingCount, ms(timer));
+            Form1->ui->Check_random->setChecked(false);
+        }
+        DestroyWindows();
+    }
+    return 0;
+}

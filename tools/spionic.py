@@ -1,0 +1,205 @@
+#!/usr/bin/python3
+"""Convert between SPIonic ASCII and Unicode polytonic Greek.
+
+SPIonic is the ASCII encoding the SPIonic font draws as Greek; all Greek in
+Mnemora's data is stored in it.  This module turns it into NFC Unicode (for
+reviewing data or drawing charts) and back.
+
+Command line:
+    spionic.py to-unicode [TEXT...]
+    spionic.py to-spionic [TEXT...]
+With no TEXT the whole of stdin is converted (line endings are kept).
+"""
+
+import sys
+import unicodedata
+
+# Combining marks, in the order NFD/NFC expects them on a Greek letter:
+# breathing or diaeresis first, then the accent; the iota subscript has a
+# higher combining class and is sorted to the end by normalisation anyway.
+SMOOTH = "\u0313"
+ROUGH = "\u0314"
+ACUTE = "\u0301"
+GRAVE = "\u0300"
+CIRCUMFLEX = "\u0342"
+DIAERESIS = "\u0308"
+IOTA_SUBSCRIPT = "\u0345"
+
+LOWER_LETTERS = {
+    "a": "α", "b": "β", "g": "γ", "d": "δ", "e": "ε", "z": "ζ", "h": "η",
+    "q": "θ", "i": "ι", "k": "κ", "l": "λ", "m": "μ", "n": "ν", "c": "ξ",
+    "o": "ο", "p": "π", "r": "ρ", "s": "σ", "v": "ς", "j": "ς", "t": "τ",
+    "u": "υ", "f": "φ", "x": "χ", "y": "ψ", "w": "ω",
+}
+# Capitals are the same letters in upper case; there is no capital final sigma.
+UPPER_LETTERS = {
+    code.upper(): greek.upper()
+    for code, greek in LOWER_LETTERS.items()
+    if code not in ("v", "j")
+}
+
+# (narrow code, wide code or None, combining marks)
+_MARK_TABLE = [
+    ("0", ")", SMOOTH),
+    ("9", "(", ROUGH),
+    ("/", "&", ACUTE),
+    ("\\", "_", GRAVE),
+    ("=", "~", CIRCUMFLEX),
+    ("1", "!", SMOOTH + ACUTE),
+    ("2", "@", SMOOTH + GRAVE),
+    ("3", "#", ROUGH + ACUTE),
+    ("4", "$", ROUGH + GRAVE),
+    ("]", "}", SMOOTH + CIRCUMFLEX),
+    ("[", "{", ROUGH + CIRCUMFLEX),
+    ("+", None, DIAERESIS),
+    ("5", None, DIAERESIS + ACUTE),
+    ("6", None, DIAERESIS + GRAVE),
+]
+
+MARK_CODES = {}
+for _narrow, _wide, _marks in _MARK_TABLE:
+    MARK_CODES[_narrow] = _marks
+    if _wide is not None:
+        MARK_CODES[_wide] = _marks
+MARK_CODES["|"] = IOTA_SUBSCRIPT
+
+PUNCTUATION = {":": "\u0387", ";": "\u037e", "'": "\u2019"}
+
+# Letters after which the wide variant of a mark code is used.
+WIDE_LETTERS = set("ahwr")
+
+
+def to_unicode(text):
+    """SPIonic ASCII -> NFC Unicode Greek.  Unknown characters pass through."""
+    out = []
+    i = 0
+    n = len(text)
+    while i < n:
+        ch = text[i]
+        if ch in LOWER_LETTERS:
+            # A lower-case letter takes every mark code that follows it.
+            out.append(LOWER_LETTERS[ch])
+            i += 1
+            while i < n and text[i] in MARK_CODES:
+                out.append(MARK_CODES[text[i]])
+                i += 1
+            continue
+        if ch in MARK_CODES:
+            # Marks stand before a capital; anywhere else they are plain
+            # characters (digits, brackets, slashes in ordinary text).
+            j = i
+            while j < n and text[j] in MARK_CODES and text[j] != "|":
+                j += 1
+            if j > i and j < n and text[j] in UPPER_LETTERS:
+                out.append(UPPER_LETTERS[text[j]])
+                out.extend(MARK_CODES[c] for c in text[i:j])
+                i = j + 1
+                if i < n and text[i] == "|":
+                    out.append(IOTA_SUBSCRIPT)
+                    i += 1
+                continue
+            out.append(ch)
+            i += 1
+            continue
+        if ch in UPPER_LETTERS:
+            out.append(UPPER_LETTERS[ch])
+            i += 1
+            if i < n and text[i] == "|":
+                out.append(IOTA_SUBSCRIPT)
+                i += 1
+            continue
+        out.append(PUNCTUATION.get(ch, ch))
+        i += 1
+    return unicodedata.normalize("NFC", "".join(out))
+
+
+_REVERSE_LOWER = {greek: code for code, greek in LOWER_LETTERS.items()}
+_REVERSE_LOWER["ς"] = "v"
+_REVERSE_UPPER = {greek: code for code, greek in UPPER_LETTERS.items()}
+_REVERSE_PUNCTUATION = {
+    "\u0387": ":", "\u00b7": ":",   # ano teleia; NFC turns it into the middle dot
+    "\u037e": ";",                  # Greek question mark (NFC: the semicolon)
+    "\u2019": "'", "\u1fbd": "'",   # apostrophe, koronis used as apostrophe
+}
+# combined marks -> (narrow, wide); looked up by the set of marks present
+_REVERSE_MARKS = {
+    marks: (narrow, wide if wide is not None else narrow)
+    for narrow, wide, marks in _MARK_TABLE
+}
+_KNOWN_MARKS = set(SMOOTH + ROUGH + ACUTE + GRAVE + CIRCUMFLEX + DIAERESIS + IOTA_SUBSCRIPT)
+
+
+def _mark_codes(marks, wide):
+    """Codes for the marks on one letter (iota subscript excluded)."""
+    breathing = "".join(m for m in marks if m in (SMOOTH, ROUGH))
+    diaeresis = DIAERESIS if DIAERESIS in marks else ""
+    accent = "".join(m for m in marks if m in (ACUTE, GRAVE, CIRCUMFLEX))
+    codes = []
+    for first in (breathing, diaeresis):
+        if not first:
+            continue
+        if accent and first + accent in _REVERSE_MARKS:
+            codes.append(_REVERSE_MARKS[first + accent][1 if wide else 0])
+            accent = ""
+        else:
+            codes.append(_REVERSE_MARKS[first][1 if wide else 0])
+    if accent:
+        codes.append(_REVERSE_MARKS[accent][1 if wide else 0])
+    return "".join(codes)
+
+
+def to_spionic(text):
+    """Unicode Greek -> SPIonic ASCII.  Unknown characters pass through."""
+    decomposed = unicodedata.normalize("NFD", text)
+    out = []
+    i = 0
+    n = len(decomposed)
+    while i < n:
+        ch = decomposed[i]
+        j = i + 1
+        while j < n and unicodedata.combining(decomposed[j]):
+            j += 1
+        marks = decomposed[i + 1:j]
+        # Marks the encoding has no code for (macron, breve, ...) are kept
+        # as they are, after the letter.
+        foreign = "".join(m for m in marks if m not in _KNOWN_MARKS)
+        if ch in _REVERSE_LOWER:
+            code = _REVERSE_LOWER[ch]
+            out.append(code)
+            out.append(_mark_codes(marks, code in WIDE_LETTERS))
+            if IOTA_SUBSCRIPT in marks:
+                out.append("|")
+            out.append(foreign)
+            i = j
+        elif ch in _REVERSE_UPPER:
+            out.append(_mark_codes(marks, False))
+            out.append(_REVERSE_UPPER[ch])
+            if IOTA_SUBSCRIPT in marks:
+                out.append("|")
+            out.append(foreign)
+            i = j
+        else:
+            out.append(_REVERSE_PUNCTUATION.get(ch, ch))
+            i += 1
+    # Text outside the encoding goes back to its composed form.
+    return unicodedata.normalize("NFC", "".join(out))
+
+
+def main(argv):
+    usage = "usage: spionic.py to-unicode|to-spionic [TEXT...]\n"
+    if len(argv) < 2 or argv[1] not in ("to-unicode", "to-spionic"):
+        sys.stderr.write(usage)
+        return 2
+    convert = to_unicode if argv[1] == "to-unicode" else to_spionic
+    # Bytes in and out, so that UTF-8 and CR LF survive any locale.
+    if len(argv) > 2:
+        result = convert(" ".join(argv[2:])) + "\n"
+    else:
+        result = convert(sys.stdin.buffer.read().decode("utf-8"))
+    sys.stdout.buffer.write(result.encode("utf-8"))
+    sys.stdout.flush()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
