@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -82,10 +83,21 @@ public:
     void Red_fileprobClick();
 
     // --- Settings (kept for the other windows and Settings.ini) ---
+    // Lines 1 to 5 of Settings.ini as read at start-up; afterwards the controls hold the live
+    // values, and those are written back. The rest are kept current by the windows using them.
+    QString FormColour = QString::number(Colours::clBtnFace);
+    QString RedEngColour = QString::number(Colours::clWindow);
+    QString PanelColour = QString::number(Colours::clCream);
+    std::uint8_t FontSizeEng = 18;
+    std::uint8_t SPionicFontSize = 16;
+    std::uint8_t FontSizeListVert = 14;
+    std::uint8_t FontSizeListHor = 14;
     QString FontType = QStringLiteral("Times New Roman");
-    QString QuoteDisplay = QStringLiteral("QuoteAtStartupNo");
+    QString FontColEnglish = QStringLiteral("Black");
+    QString FontColGreek = QStringLiteral("Black");
     TColor Form8Colour = Colours::clWhite;
     TColor Form10Colour = Colours::clCream;
+    QString QuoteDisplay = QStringLiteral("QuoteAtStartupNo");
 
     void ReadSettings();
     void WriteSettings();
