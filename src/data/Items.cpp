@@ -8,17 +8,19 @@ const Item& ItemTable::row(int rowNo) const
     static const Item empty;
     if (rowNo < 1 || rowNo > count())
         return empty;
-    return m_rows[static_cast<size_t>(rowNo - 1)];
+    return m_rows.at(rowNo - 1);
 }
 
 Item& ItemTable::at(int rowNo)
 {
-    return m_rows.at(static_cast<size_t>(rowNo - 1));
+    Q_ASSERT(rowNo >= 1 && rowNo <= count());
+    return m_rows[rowNo - 1];
 }
 
 void ItemTable::swapTopAndBottom(int rows)
 {
     const int last = std::min(rows, count());
+    Item* items = m_rows.data(); // one detach for the whole swap
     for (int i = 0; i < last; ++i)
-        std::swap(m_rows[static_cast<size_t>(i)].top, m_rows[static_cast<size_t>(i)].bottom);
+        std::swap(items[i].top, items[i].bottom);
 }
