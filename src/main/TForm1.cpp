@@ -48,6 +48,7 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Combo_src, &QComboBox::activated, this, &TForm1::Combo_srcChange);
     connect(ui->Check_random, &QCheckBox::toggled, this, &TForm1::Check_randomClick);
     connect(ui->Check_top, &QCheckBox::toggled, this, &TForm1::Check_topClick);
+    SetUpSearch();
 
     FormCreate();
 }
