@@ -132,8 +132,9 @@ void TForm1::Btn_searchClick()
     if (!SearchActive()) {
         ComboSourceIndex_prev = ui->Combo_src->currentIndex();
         ui->Combo_src->setCurrentIndex(ui->Combo_src->findText(QStringLiteral("ALL SOURCES"), Qt::MatchExactly));
-        // The working list is replaced by the results below, so it can be moved rather than copied.
-        Arr_work_prev = std::move(Arr_work);
+        // The working list is replaced by the results below: swapping saves it without a copy,
+        // and leaves Arr_work a buffer that the results (and the restore) can be copied into.
+        std::swap(Arr_work_prev, Arr_work);
         WorkingCount_Prev = WorkingCount;
         ItemNo_prev = ItemNo;
         RedEng_prev = ui->Red_Eng->toPlainText();
@@ -143,6 +144,7 @@ void TForm1::Btn_searchClick()
     ui->Btn_search->setText(QStringLiteral("End search"));
 
     const bool wholeWord = ui->ChkWholeWord->isChecked();
+    Arr_search.reserve(ItemCount); // no regrowth while the hits come in
     for (int row = 1; row <= ItemCount; ++row) {
         const Item& item = Arr_full.row(row);
         if (SearchMatch::matches(item.top, search, wholeWord))
