@@ -1,7 +1,7 @@
 #include "app/Controls.h"
 
-#include <QAbstractScrollArea>
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>

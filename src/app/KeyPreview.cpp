@@ -22,8 +22,8 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto* receiver = static_cast<QWidget*>(watched);
-    const bool propagated
-        = event == m_lastPress && m_lastReceiver && m_lastReceiver != receiver && receiver->isAncestorOf(m_lastReceiver);
+    const bool propagated = event == m_lastPress && m_lastReceiver && m_lastReceiver != receiver
+        && receiver->isAncestorOf(m_lastReceiver);
     if (propagated)
         return false;
     m_lastPress = event;

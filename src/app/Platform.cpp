@@ -32,7 +32,7 @@ namespace Platform {
 void information(QWidget* parent, const QString& text)
 {
     if (state().enabled) {
-        state().shown.append({Testing::Kind::Information, text});
+        state().shown.append({ Testing::Kind::Information, text });
         return;
     }
     QMessageBox box(QMessageBox::Information, QStringLiteral("Mnemora"), text, QMessageBox::Ok, parent);
@@ -43,7 +43,7 @@ void information(QWidget* parent, const QString& text)
 void error(QWidget* parent, const QString& text)
 {
     if (state().enabled) {
-        state().shown.append({Testing::Kind::Error, text});
+        state().shown.append({ Testing::Kind::Error, text });
         return;
     }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
@@ -54,11 +54,10 @@ void error(QWidget* parent, const QString& text)
 bool confirm(QWidget* parent, const QString& text)
 {
     if (state().enabled) {
-        state().shown.append({Testing::Kind::Confirm, text});
+        state().shown.append({ Testing::Kind::Confirm, text });
         return state().confirms.isEmpty() ? false : state().confirms.takeFirst();
     }
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }

@@ -18,7 +18,7 @@ void error(QWidget* parent, const QString& text);
 bool confirm(QWidget* parent, const QString& text); // Yes and No; closing the box means No
 std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial, const QString& title);
 QString chooseFile(QWidget* parent, const QString& folder); // empty when cancelled
-bool openWithShell(const QString& path);                   // opens with the associated application
+bool openWithShell(const QString& path); // opens with the associated application
 
 // Use only for testing: from enable() on, no dialog is shown; answers come from what was set
 // beforehand (OK, No, cancel, success when nothing was set) and everything shown is recorded.
@@ -41,9 +41,9 @@ void setNextColour(std::optional<QColor> colour);
 void setNextFile(const QString& path);
 void setOpenSucceeds(bool succeeds);
 const QList<Shown>& shown();
-const QStringList& opened();      // paths handed to the shell
+const QStringList& opened(); // paths handed to the shell
 const QStringList& colourTitles(); // titles of colour dialogs shown
-const QStringList& fileFolders();  // folders the file dialog started in
+const QStringList& fileFolders(); // folders the file dialog started in
 } // namespace Testing
 
 } // namespace Platform

@@ -16,9 +16,7 @@ void TForm1::ReadSettings()
     Form10Colour = Colours::clCream;
 }
 
-void TForm1::WriteSettings()
-{
-}
+void TForm1::WriteSettings() { }
 
 void TForm1::RefreshSettingsWindowLabels()
 {
@@ -30,7 +28,7 @@ void TForm1::ShowStartupQuotation()
 {
     if (QuoteDisplay != QLatin1String("QuoteAtStartupYes") || QuoteRunOnceAtStartup || !Form8)
         return;
-    Form8->move(geometry().center() - Form8->rect().center());
+    CentreOnMainWindow(Form8);
     Form8->show();
 }
 

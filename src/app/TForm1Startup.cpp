@@ -64,15 +64,15 @@ void TForm1::FormCreate()
 void TForm1::FormActivate()
 {
     if (SPIonicNotInstalled) {
-        SetNoticeLines({QString(), QStringLiteral("SPIonic font is not installed."), QString(),
-                        QStringLiteral("Close program (click on 'x' at top right),"),
-                        QStringLiteral("then right-click on file SPIonic_Windows.ttf"),
-                        QStringLiteral("in File Explorer and select Install.")});
+        SetNoticeLines({ QString(), QStringLiteral("SPIonic font is not installed."), QString(),
+            QStringLiteral("Close program (click on 'x' at top right),"),
+            QStringLiteral("then right-click on file SPIonic_Windows.ttf"),
+            QStringLiteral("in File Explorer and select Install.") });
         ui->Img_GearsGreen->hide();
         ui->Img_GearsGray->show();
         FileProblem();
-        SetEnabled({ui->Btn_editfile, ui->Btn_reload, ui->Lbl_GkEditor, ui->RedSPIonic, ui->BtnUp, ui->BtnDown},
-                   false);
+        SetEnabled(
+            { ui->Btn_editfile, ui->Btn_reload, ui->Lbl_GkEditor, ui->RedSPIonic, ui->BtnUp, ui->BtnDown }, false);
         return;
     }
     Random::seedFromClock();
@@ -100,7 +100,8 @@ void TForm1::BtnResourcesClick()
     if (chosen.isEmpty())
         return;
     if (!Platform::openWithShell(chosen))
-        Platform::error(this, QStringLiteral("The file could not be opened:\n%1\n\nNo application is set up to open "
-                                             "files of this type.")
-                                  .arg(QDir::toNativeSeparators(chosen)));
+        Platform::error(this,
+            QStringLiteral("The file could not be opened:\n%1\n\nNo application is set up to open "
+                           "files of this type.")
+                .arg(QDir::toNativeSeparators(chosen)));
 }

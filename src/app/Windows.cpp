@@ -14,6 +14,8 @@
 #include "windows/TForm7.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
 
 void CreateWindows()
 {
@@ -32,7 +34,7 @@ void CreateWindows()
 }
 
 namespace {
-template<typename T> void destroy(T*& window)
+template <typename T> void destroy(T*& window)
 {
     delete window;
     window = nullptr;
@@ -51,4 +53,14 @@ void DestroyWindows()
     destroy(Form3);
     destroy(Form2);
     destroy(Form1);
+}
+
+void RegisterDesignFonts()
+{
+    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+        return;
+    for (const char* path : { "/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf" }) {
+        if (QFileInfo::exists(QString::fromLatin1(path)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+    }
 }

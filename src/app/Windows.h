@@ -5,3 +5,7 @@
 void CreateWindows();
 // Destroys them in reverse order and clears the instance pointers.
 void DestroyWindows();
+
+// The windows are designed in Tahoma; where the system has none, Wine's metric-compatible
+// Tahoma (Debian's fonts-wine) keeps captions from being clipped.
+void RegisterDesignFonts();

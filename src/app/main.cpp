@@ -8,6 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mnemora"));
+    RegisterDesignFonts();
     CreateWindows();
     // The program ends with the main window, whatever other windows are still open.
     QObject::connect(Form1, &TForm1::FormClosed, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "app/KeyPreview.h"
+#include "data/Random.h"
 
 #include <QWidget>
 
 #include <memory>
 
+class QPlainTextEdit;
+
 namespace Ui {
 class TForm10;
 }
 
+// The principal parts of the built-in verbs: a headword list, the meaning and six boxes.
 class TForm10 : public QWidget, public KeyPreviewWindow
 {
     Q_OBJECT
@@ -20,7 +24,35 @@ public:
 
     std::unique_ptr<Ui::TForm10> ui;
 
+    bool ShowMemos = true; // kept for the whole run, so hiding survives closing the window
+    RandomRecord Arr_RandomPP;
+    int RandomPP = 0;
+    bool RandomPPContinue = true;
+
+    int RandomPPTillNow() const { return Arr_RandomPP.tillNow(); }
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
+    void LstPrincPartClickPROCEDURE();
+    void BtnShowHideClick();
+    void BtnRandomClick();
+    void ImgPPClick();
+    void MemMouseEnter(QPlainTextEdit* box);
+    void MemMouseLeave(QPlainTextEdit* box);
+    void ResetPP();
+    void GetRandomPP();
+
+    QPlainTextEdit* Mem(int number) const; // Mem1 .. Mem6
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SelectAndLoad(int row);
+    void ColourMemoTexts();
 };
 
 extern TForm10* Form10;

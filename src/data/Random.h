@@ -7,7 +7,7 @@
 namespace Random {
 void seedFromClock();
 void seed(std::uint64_t value); // Use only for testing.
-int below(int n);               // uniform whole number in 0 .. n - 1; n must be at least 1
+int below(int n); // uniform whole number in 0 .. n - 1; n must be at least 1
 int between(int low, int high); // uniform whole number in low .. high inclusive
 } // namespace Random
 

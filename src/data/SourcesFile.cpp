@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace SourcesFile {
 
 ReadResult parse(const QByteArray& data)
@@ -13,6 +15,8 @@ ReadResult parse(const QByteArray& data)
     Contents& contents = result.contents;
     QString source; // items above the first heading belong to the empty source
     int lineNo = 0;
+    // One row per line at most: reserving up front spares a million-item file its regrowth.
+    contents.items.reserve(static_cast<int>(std::count(data.cbegin(), data.cend(), '\n')) + 1);
     TextLines::forEachLine(data, [&](const char* line, qsizetype len) {
         ++lineNo;
         const char* star = static_cast<const char*>(memchr(line, '*', static_cast<size_t>(len)));
@@ -27,8 +31,8 @@ ReadResult parse(const QByteArray& data)
         } else {
             // Only the first asterisk splits; later ones belong to the Greek text.
             const qsizetype englishLen = star - line;
-            contents.items.append({source, TextLines::decode(line, englishLen),
-                                   TextLines::decode(star + 1, len - englishLen - 1)});
+            contents.items.append(
+                { source, TextLines::decode(line, englishLen), TextLines::decode(star + 1, len - englishLen - 1) });
         }
         return true;
     });

@@ -21,15 +21,15 @@ enum class Status
 struct Contents
 {
     QStringList headings; // one entry per heading line, in file order, duplicates kept
-    ItemTable items;      // in file order; items above the first heading have an empty source
+    ItemTable items; // in file order; items above the first heading have an empty source
 };
 
 struct ReadResult
 {
     Status status = Status::Sound;
     int faultyLine = 0; // with MissingAsterisk: the first line without "*", counted from 1
-    QString errorText;  // with Unreadable: the platform's reason
-    Contents contents;  // with Sound: everything the file holds
+    QString errorText; // with Unreadable: the platform's reason
+    Contents contents; // with Sound: everything the file holds
 };
 
 // Checks and parses the file in one pass; the contents are only filled when it is sound.

@@ -10,7 +10,7 @@ namespace TextLines {
 QString decode(const char* data, qsizetype size);
 
 // Calls onLine(line) for every line of data; stops early when onLine returns false.
-template<typename OnLine> void forEachLine(const QByteArray& data, OnLine onLine)
+template <typename OnLine> void forEachLine(const QByteArray& data, OnLine onLine)
 {
     const char* p = data.constData();
     const char* end = p + data.size();

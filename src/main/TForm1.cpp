@@ -1,6 +1,7 @@
 #include "main/TForm1.h"
 
 #include "app/Controls.h"
+#include "collections/TForm10.h"
 #include "ui_TForm1.h"
 
 #include <QCloseEvent>
@@ -17,7 +18,7 @@ TForm1::TForm1(QWidget* parent)
     ui->setupUi(this);
     setFixedSize(760, 344);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     // Design colours and states that a form file cannot express.
     ControlColours::setBackground(this, Colours::clBtnFace);
@@ -33,11 +34,11 @@ TForm1::TForm1(QWidget* parent)
     ui->Shp_incorrect->setPen(Colours::clRed, 2);
     ui->Shp_correct->setPen(Colours::clGreen, 2);
     ui->ShpTest->setPen(Colours::clGray, 1);
-    for (TShape* tick : {ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5}) {
+    for (TShape* tick : { ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5 }) {
         tick->setPen(Colours::clGray, 1);
         tick->setBrush(Colours::clGray);
     }
-    for (QWidget* box : {ui->Red_Eng->viewport(), ui->Red_Gk->viewport(), ui->Red_fileprob->viewport()})
+    for (QWidget* box : { ui->Red_Eng->viewport(), ui->Red_Gk->viewport(), ui->Red_fileprob->viewport() })
         box->setCursor(Qt::ArrowCursor);
     ui->EdtTestQ->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
     ui->Red_fileprob->viewport()->installEventFilter(this);
@@ -48,6 +49,7 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Combo_src, &QComboBox::activated, this, &TForm1::Combo_srcChange);
     connect(ui->Check_random, &QCheckBox::toggled, this, &TForm1::Check_randomClick);
     connect(ui->Check_top, &QCheckBox::toggled, this, &TForm1::Check_topClick);
+    connect(ui->BtnPrincPart, &QPushButton::clicked, this, &TForm1::BtnPrincPartClick);
     SetUpSearch();
 
     FormCreate();
@@ -118,4 +120,17 @@ void TForm1::SetNoticeLines(const QStringList& lines)
 {
     ui->Red_fileprob->clear();
     ui->Red_fileprob->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TForm1::CentreOnMainWindow(QWidget* window) const
+{
+    window->move(frameGeometry().center() - window->frameGeometry().center() + window->pos());
+}
+
+void TForm1::BtnPrincPartClick()
+{
+    CentreOnMainWindow(Form10);
+    Form10->show();
+    Form10->raise();
+    Form10->activateWindow();
 }

@@ -10,8 +10,8 @@
 #include <QWidget>
 
 #include <initializer_list>
-#include <optional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TForm1;
@@ -114,9 +114,9 @@ public:
     QString RedEng_prev;
     QString RedGk_prev;
 
-    bool SearchActive() const;   // the search box has the search background (clInfoBk)
+    bool SearchActive() const; // the search box has the search background (clInfoBk)
     bool ResultsCurrent() const; // the search button reads "End search"
-    void SetUpSearch();          // connects the search controls; run once by the constructor
+    void SetUpSearch(); // connects the search controls; run once by the constructor
     void Btn_searchClick();
     void Clear_Arr_Search();
     void SearchTextRed();
@@ -132,14 +132,18 @@ public:
     void ChkWholeWordKeyDown(int key);
     void ChkWholeWordMouseEnter();
 
+    // --- The other windows ---
+    void BtnPrincPartClick();
+    void CentreOnMainWindow(QWidget* window) const;
+
     // --- Keys ---
     void FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
 
     // Shared display steps.
     bool AllSourcesSelected() const;
-    void ShowItemNo();                                 // empties both boxes, shows row ItemNo
-    void ShowSourceLabel(bool withPrefix = false);     // the rule for Lbl_source
-    void ShowItemCounter();                            // "ItemNo of WorkingCount"
+    void ShowItemNo(); // empties both boxes, shows row ItemNo
+    void ShowSourceLabel(bool withPrefix = false); // the rule for Lbl_source
+    void ShowItemCounter(); // "ItemNo of WorkingCount"
     void SetNoticeLines(const QStringList& lines);
     static void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled);
 

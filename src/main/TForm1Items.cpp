@@ -131,19 +131,20 @@ void TForm1::Check_topClick()
 
 void TForm1::TooFewItems()
 {
-    QStringList lines{QString()};
+    QStringList lines{ QString() };
     if (WorkingCount == 1)
-        lines << QStringLiteral("Only 1 item found.") << QString() << QStringLiteral("Add more items then reload, or change")
-              << QStringLiteral("source.");
+        lines << QStringLiteral("Only 1 item found.") << QString()
+              << QStringLiteral("Add more items then reload, or change") << QStringLiteral("source.");
     else
-        lines << QStringLiteral("No items found.") << QString() << QStringLiteral("Add items then reload, or change source.");
+        lines << QStringLiteral("No items found.") << QString()
+              << QStringLiteral("Add items then reload, or change source.");
     SetNoticeLines(lines);
     ui->Red_fileprob->show();
-    SetEnabled({ui->Btn_prev, ui->Check_top, ui->Btn_next, ui->Combo_mode, ui->BtnPrincPart, ui->Check_random,
-                ui->Edt_search, ui->Btn_search, ui->Btn_list, ui->EdtTestQ, ui->ChkWholeWord, ui->RedSPIonic, ui->BtnUp,
-                ui->BtnDown},
-               false);
-    for (QWidget* label : {ui->Lbl_TestQ, ui->Label1, ui->Lbl_TestQTotal})
+    SetEnabled(
+        { ui->Btn_prev, ui->Check_top, ui->Btn_next, ui->Combo_mode, ui->BtnPrincPart, ui->Check_random, ui->Edt_search,
+            ui->Btn_search, ui->Btn_list, ui->EdtTestQ, ui->ChkWholeWord, ui->RedSPIonic, ui->BtnUp, ui->BtnDown },
+        false);
+    for (QWidget* label : { ui->Lbl_TestQ, ui->Label1, ui->Lbl_TestQTotal })
         ControlColours::setText(label, Colours::clGrayText);
     ui->Img_GearsGreen->hide();
     ui->Img_GearsGray->show();
@@ -153,10 +154,11 @@ void TForm1::TooFewItemsFixed()
 {
     ui->Red_fileprob->hide();
     ui->Btn_prev->setEnabled(!ui->Check_random->isChecked());
-    SetEnabled({ui->Check_top, ui->Btn_next, ui->Combo_mode, ui->BtnPrincPart, ui->Check_random, ui->Edt_search,
-                ui->Btn_search, ui->Btn_list, ui->EdtTestQ, ui->ChkWholeWord, ui->RedSPIonic, ui->BtnUp, ui->BtnDown},
-               true);
-    for (QWidget* label : {ui->Lbl_TestQ, ui->Label1, ui->Lbl_TestQTotal})
+    SetEnabled(
+        { ui->Check_top, ui->Btn_next, ui->Combo_mode, ui->BtnPrincPart, ui->Check_random, ui->Edt_search,
+            ui->Btn_search, ui->Btn_list, ui->EdtTestQ, ui->ChkWholeWord, ui->RedSPIonic, ui->BtnUp, ui->BtnDown },
+        true);
+    for (QWidget* label : { ui->Lbl_TestQ, ui->Label1, ui->Lbl_TestQTotal })
         ControlColours::setText(label, Colours::clWindowText);
     ui->Img_GearsGreen->show();
     ui->Img_GearsGray->hide();

@@ -14,10 +14,10 @@
 namespace {
 QStringList notFoundLines()
 {
-    return {QStringLiteral("File <SOURCES.TXT> was not found."), QString(),
-            QStringLiteral("A sample file has been created, which you "),
-            QStringLiteral("can edit using a text editor such as Notepad"), QStringLiteral("or Notepad++."), QString(),
-            QStringLiteral("Click on Reload to load the sample file.")};
+    return { QStringLiteral("File <SOURCES.TXT> was not found."), QString(),
+        QStringLiteral("A sample file has been created, which you "),
+        QStringLiteral("can edit using a text editor such as Notepad"), QStringLiteral("or Notepad++."), QString(),
+        QStringLiteral("Click on Reload to load the sample file.") };
 }
 } // namespace
 
@@ -35,22 +35,23 @@ void TForm1::CheckFileProblems()
         FileProblem();
         const QString error = SourcesFile::writeSample(path);
         if (!error.isEmpty())
-            Platform::error(this, QStringLiteral("The sample file %1 could not be created:\n%2")
-                                      .arg(QDir::toNativeSeparators(path), error));
+            Platform::error(this,
+                QStringLiteral("The sample file %1 could not be created:\n%2")
+                    .arg(QDir::toNativeSeparators(path), error));
         return;
     }
     case SourcesFile::Status::MissingAsterisk:
         FileProbFlag = true;
-        SetNoticeLines({QString(),
-                        QStringLiteral("Asterisk [*] missing from line %1 of file <Sources.txt>.")
-                            .arg(m_checked.faultyLine),
-                        QString(), QStringLiteral("Correct the problem (Edit), then Reload.")});
+        SetNoticeLines({ QString(),
+            QStringLiteral("Asterisk [*] missing from line %1 of file <Sources.txt>.").arg(m_checked.faultyLine),
+            QString(), QStringLiteral("Correct the problem (Edit), then Reload.") });
         FileProblem();
         return;
     case SourcesFile::Status::Unreadable:
         FileProbFlag = true;
-        SetNoticeLines({QString(), QStringLiteral("File <Sources.txt> could not be read: %1.").arg(m_checked.errorText),
-                        QString(), QStringLiteral("Correct the problem (Edit), then Reload.")});
+        SetNoticeLines(
+            { QString(), QStringLiteral("File <Sources.txt> could not be read: %1.").arg(m_checked.errorText),
+                QString(), QStringLiteral("Correct the problem (Edit), then Reload.") });
         FileProblem();
         return;
     }
@@ -86,9 +87,8 @@ void TForm1::FillSourceBox(const QStringList& headings)
     entries.reserve(headings.size() + 1);
     entries.append(QStringLiteral("ALL SOURCES"));
     entries.append(headings);
-    std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     ui->Combo_src->clear();
     ui->Combo_src->addItems(entries);
     ui->Combo_src->setCurrentIndex(ui->Combo_src->findText(QStringLiteral("ALL SOURCES"), Qt::MatchExactly));
@@ -96,13 +96,13 @@ void TForm1::FillSourceBox(const QStringList& headings)
 
 void TForm1::FileProblem()
 {
-    SetEnabled({ui->Red_Eng, ui->Red_Gk, ui->Combo_src, ui->Btn_prev, ui->Btn_next, ui->Check_random, ui->Combo_mode,
-                ui->BtnPrincPart, ui->Check_top, ui->Edt_search, ui->Btn_search, ui->BtnQuotes, ui->BtnResources,
-                ui->ChkWholeWord, ui->EdtTestQ, ui->Btn_list, ui->RedSPIonic, ui->BtnUp, ui->BtnDown},
-               false);
-    for (QWidget* control : {static_cast<QWidget*>(ui->Panel_itemno), static_cast<QWidget*>(ui->Lbl_TestProg),
-                             static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->Lbl_TestQTotal),
-                             static_cast<QWidget*>(ui->Img_GearsGreen)})
+    SetEnabled({ ui->Red_Eng, ui->Red_Gk, ui->Combo_src, ui->Btn_prev, ui->Btn_next, ui->Check_random, ui->Combo_mode,
+                   ui->BtnPrincPart, ui->Check_top, ui->Edt_search, ui->Btn_search, ui->BtnQuotes, ui->BtnResources,
+                   ui->ChkWholeWord, ui->EdtTestQ, ui->Btn_list, ui->RedSPIonic, ui->BtnUp, ui->BtnDown },
+        false);
+    for (QWidget* control : { static_cast<QWidget*>(ui->Panel_itemno), static_cast<QWidget*>(ui->Lbl_TestProg),
+             static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->Lbl_TestQTotal),
+             static_cast<QWidget*>(ui->Img_GearsGreen) })
         control->hide();
     ControlColours::setText(ui->Lbl_TestQTotal, Colours::clGrayText);
     ControlColours::setText(ui->Lbl_TestQ, Colours::clGrayText);
@@ -112,12 +112,12 @@ void TForm1::FileProblem()
 
 void TForm1::FileProblemFixed()
 {
-    SetEnabled({ui->Red_Eng, ui->Red_Gk, ui->Combo_src, ui->Btn_prev, ui->Btn_next, ui->Check_random, ui->Combo_mode,
-                ui->BtnPrincPart, ui->Check_top, ui->Edt_search, ui->Btn_search, ui->BtnQuotes, ui->BtnResources,
-                ui->ChkWholeWord, ui->EdtTestQ, ui->Btn_list, ui->RedSPIonic, ui->BtnUp, ui->BtnDown},
-               true);
-    for (QWidget* control : {static_cast<QWidget*>(ui->Panel_itemno), static_cast<QWidget*>(ui->Label1),
-                             static_cast<QWidget*>(ui->Lbl_TestQTotal), static_cast<QWidget*>(ui->Img_GearsGreen)})
+    SetEnabled({ ui->Red_Eng, ui->Red_Gk, ui->Combo_src, ui->Btn_prev, ui->Btn_next, ui->Check_random, ui->Combo_mode,
+                   ui->BtnPrincPart, ui->Check_top, ui->Edt_search, ui->Btn_search, ui->BtnQuotes, ui->BtnResources,
+                   ui->ChkWholeWord, ui->EdtTestQ, ui->Btn_list, ui->RedSPIonic, ui->BtnUp, ui->BtnDown },
+        true);
+    for (QWidget* control : { static_cast<QWidget*>(ui->Panel_itemno), static_cast<QWidget*>(ui->Label1),
+             static_cast<QWidget*>(ui->Lbl_TestQTotal), static_cast<QWidget*>(ui->Img_GearsGreen) })
         control->show();
     ControlColours::setText(ui->Lbl_TestQTotal, Colours::clWindowText);
     ControlColours::setText(ui->Lbl_TestQ, Colours::clWindowText);
@@ -139,9 +139,10 @@ void TForm1::Btn_reloadClick()
         FileProblemFixed();
         ContinueLoad();
         FillListWindow(Arr_full, ItemCount);
-        Platform::information(this, QStringLiteral("Success: %1 Sources reloaded. Total items: %2")
-                                        .arg(ui->Combo_src->count() - 1)
-                                        .arg(ItemCount));
+        Platform::information(this,
+            QStringLiteral("Success: %1 Sources reloaded. Total items: %2")
+                .arg(ui->Combo_src->count() - 1)
+                .arg(ItemCount));
     }
     ui->Panel->hide();
 }
@@ -152,9 +153,10 @@ void TForm1::Btn_editfileClick()
     if (!QFileInfo::exists(path))
         return;
     if (!Platform::openWithShell(path))
-        Platform::error(this, QStringLiteral("The file could not be opened:\n%1\n\nNo application is set up to open "
-                                             "text files.")
-                                  .arg(QDir::toNativeSeparators(path)));
+        Platform::error(this,
+            QStringLiteral("The file could not be opened:\n%1\n\nNo application is set up to open "
+                           "text files.")
+                .arg(QDir::toNativeSeparators(path)));
     if (ui->Btn_reload->isEnabled())
         ui->Btn_reload->setFocus();
 }

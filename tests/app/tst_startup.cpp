@@ -40,10 +40,10 @@ void TestStartup::fontCheckIgnoresCaseAndPosition_data()
 {
     QTest::addColumn<QStringList>("families");
     QTest::addColumn<bool>("installed");
-    QTest::newRow("first") << QStringList{"SPIonic", "Arial"} << true;
-    QTest::newRow("last, other case") << QStringList{"Arial", "Tahoma", "SPIONIC"} << true;
-    QTest::newRow("with foundry") << QStringList{"Arial", "SPIonic [Mnemora]"} << true;
-    QTest::newRow("absent") << QStringList{"Arial", "SPIonic Bold Extra"} << false;
+    QTest::newRow("first") << QStringList{ "SPIonic", "Arial" } << true;
+    QTest::newRow("last, other case") << QStringList{ "Arial", "Tahoma", "SPIONIC" } << true;
+    QTest::newRow("with foundry") << QStringList{ "Arial", "SPIonic [Mnemora]" } << true;
+    QTest::newRow("absent") << QStringList{ "Arial", "SPIonic Bold Extra" } << false;
     QTest::newRow("empty list") << QStringList{} << false;
 }
 
@@ -58,19 +58,21 @@ void TestStartup::fontCheckIgnoresCaseAndPosition()
 
 void TestStartup::fontMissingShowsNoticeAndTouchesNoFile()
 {
-    Program program(Program::Options{false, QByteArray(), false});
+    Program program(Program::Options{ false, QByteArray(), false });
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 
     QVERIFY(Form1->SPIonicNotInstalled);
-    QCOMPARE(notice(), QStringLiteral("\nSPIonic font is not installed.\n\nClose program (click on 'x' at top right),\n"
-                                      "then right-click on file SPIonic_Windows.ttf\nin File Explorer and select Install."));
+    QCOMPARE(notice(),
+        QStringLiteral("\nSPIonic font is not installed.\n\nClose program (click on 'x' at top right),\n"
+                       "then right-click on file SPIonic_Windows.ttf\nin File Explorer and select Install."));
     QVERIFY(!Form1->ui->Red_fileprob->isHidden());
     QVERIFY(Form1->ui->Img_GearsGreen->isHidden());
     QVERIFY(!Form1->ui->Img_GearsGray->isHidden());
-    for (QWidget* control : {static_cast<QWidget*>(Form1->ui->Btn_editfile), static_cast<QWidget*>(Form1->ui->Btn_reload),
-                             static_cast<QWidget*>(Form1->ui->RedSPIonic), static_cast<QWidget*>(Form1->ui->Btn_next),
-                             static_cast<QWidget*>(Form1->ui->Combo_src), static_cast<QWidget*>(Form1->ui->BtnUp)})
+    for (QWidget* control :
+        { static_cast<QWidget*>(Form1->ui->Btn_editfile), static_cast<QWidget*>(Form1->ui->Btn_reload),
+            static_cast<QWidget*>(Form1->ui->RedSPIonic), static_cast<QWidget*>(Form1->ui->Btn_next),
+            static_cast<QWidget*>(Form1->ui->Combo_src), static_cast<QWidget*>(Form1->ui->BtnUp) })
         QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
     QCOMPARE(Form1->ui->Combo_src->count(), 0);
     QVERIFY(!Form1->FileProbFlag);
@@ -84,7 +86,7 @@ void TestStartup::fontMissingShowsNoticeAndTouchesNoFile()
 
 void TestStartup::readyStateShowsFirstItem()
 {
-    Program program(Program::Options{true, TwoSources, true});
+    Program program(Program::Options{ true, TwoSources, true });
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 
@@ -112,15 +114,16 @@ void TestStartup::readyStateShowsFirstItem()
 
 void TestStartup::missingFileWritesSampleThenReloadLoadsIt()
 {
-    Program program(Program::Options{true, QByteArray(), false});
+    Program program(Program::Options{ true, QByteArray(), false });
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 
     QVERIFY(Form1->FileProbFlag);
     QVERIFY(QFileInfo::exists(program.file("Sources.txt")));
-    QCOMPARE(notice(), QStringLiteral("File <SOURCES.TXT> was not found.\n\nA sample file has been created, which you \n"
-                                      "can edit using a text editor such as Notepad\nor Notepad++.\n\n"
-                                      "Click on Reload to load the sample file."));
+    QCOMPARE(notice(),
+        QStringLiteral("File <SOURCES.TXT> was not found.\n\nA sample file has been created, which you \n"
+                       "can edit using a text editor such as Notepad\nor Notepad++.\n\n"
+                       "Click on Reload to load the sample file."));
     QCOMPARE(QApplication::focusWidget(), Form1->ui->Btn_editfile);
     QVERIFY(Form1->ui->Panel_itemno->isHidden());
     QVERIFY(!Form1->ui->Btn_next->isEnabled());
@@ -141,11 +144,11 @@ void TestStartup::missingFileWritesSampleThenReloadLoadsIt()
 
 void TestStartup::windowsAreMadeInOrderWithCaptions()
 {
-    Program program(Program::Options{true, TwoSources, true});
-    const QList<QPair<QString, QString>> expected{
-        {"Form1", "Mnemora"}, {"Form2", "Settings"}, {"Form3", "Test Result"},
-        {"FrmSPIonic", "SPIonic Keyboard Mapping"}, {"Form5", "List source"}, {"Form6", "Automatic advance"},
-        {"Form7", "About"}, {"Form8", "Quotations and sayings"}, {"Form9", ""}, {"Form10", "Principal parts"}};
+    Program program(Program::Options{ true, TwoSources, true });
+    const QList<QPair<QString, QString>> expected{ { "Form1", "Mnemora" }, { "Form2", "Settings" },
+        { "Form3", "Test Result" }, { "FrmSPIonic", "SPIonic Keyboard Mapping" }, { "Form5", "List source" },
+        { "Form6", "Automatic advance" }, { "Form7", "About" }, { "Form8", "Quotations and sayings" }, { "Form9", "" },
+        { "Form10", "Principal parts" } };
     QStringList made;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         for (const auto& [name, caption] : expected) {
@@ -162,20 +165,20 @@ void TestStartup::windowsAreMadeInOrderWithCaptions()
 
 void TestStartup::resourcesButtonOpensChosenFile()
 {
-    Program program(Program::Options{true, TwoSources, true});
+    Program program(Program::Options{ true, TwoSources, true });
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     const QString chosen = program.file("Resources/notes.pdf");
 
     // Cancel: nothing opened, nothing said.
     QTest::mouseClick(Form1->ui->BtnResources, Qt::LeftButton);
-    QCOMPARE(Platform::Testing::fileFolders(), QStringList{Form1->FilePath});
+    QCOMPARE(Platform::Testing::fileFolders(), QStringList{ Form1->FilePath });
     QVERIFY(Platform::Testing::opened().isEmpty());
     QVERIFY(Platform::Testing::shown().isEmpty());
 
     Platform::Testing::setNextFile(chosen);
     QTest::mouseClick(Form1->ui->BtnResources, Qt::LeftButton);
-    QCOMPARE(Platform::Testing::opened(), QStringList{chosen});
+    QCOMPARE(Platform::Testing::opened(), QStringList{ chosen });
     QVERIFY(Platform::Testing::shown().isEmpty());
 
     Platform::Testing::setNextFile(chosen);

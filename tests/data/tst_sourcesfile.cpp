@@ -31,28 +31,28 @@ void TestSourcesFile::parsesLines_data()
 
     QTest::newRow("empty file") << QByteArray() << QStringList() << QStringList();
     QTest::newRow("one final line break is no problem")
-        << QByteArray("*A\r\ncat*ga&lh\r\n") << QStringList{"A"} << QStringList{"A|cat|ga&lh"};
+        << QByteArray("*A\r\ncat*ga&lh\r\n") << QStringList{ "A" } << QStringList{ "A|cat|ga&lh" };
     QTest::newRow("LF and no final break read like CR LF")
-        << QByteArray("*A\ncat*ga&lh\ndog*ku&wn") << QStringList{"A"} << QStringList{"A|cat|ga&lh", "A|dog|ku&wn"};
+        << QByteArray("*A\ncat*ga&lh\ndog*ku&wn") << QStringList{ "A" } << QStringList{ "A|cat|ga&lh", "A|dog|ku&wn" };
     QTest::newRow("space before asterisk is an item, not a heading")
-        << QByteArray(" *Colours\r\n") << QStringList() << QStringList{"| |Colours"};
+        << QByteArray(" *Colours\r\n") << QStringList() << QStringList{ "| |Colours" };
     QTest::newRow("second asterisk belongs to the Greek")
-        << QByteArray("*S\r\na*b*c\r\n") << QStringList{"S"} << QStringList{"S|a|b*c"};
+        << QByteArray("*S\r\na*b*c\r\n") << QStringList{ "S" } << QStringList{ "S|a|b*c" };
     QTest::newRow("empty Greek and empty English")
-        << QByteArray("*S\r\nlonely*\r\n*\r\n*x\r\n") << QStringList{"S", "", "x"} << QStringList{"S|lonely|"};
+        << QByteArray("*S\r\nlonely*\r\n*\r\n*x\r\n") << QStringList{ "S", "", "x" } << QStringList{ "S|lonely|" };
     QTest::newRow("heading of only an asterisk names the empty source")
-        << QByteArray("*\r\nfox*a)lw&phc\r\n") << QStringList{""} << QStringList{"|fox|a)lw&phc"};
+        << QByteArray("*\r\nfox*a)lw&phc\r\n") << QStringList{ "" } << QStringList{ "|fox|a)lw&phc" };
     QTest::newRow("trailing spaces stay; items above the first heading have no source")
-        << QByteArray("top*a\r\n*Animals \r\nlion *le&wn \r\n*Animals\r\n")
-        << QStringList{"Animals ", "Animals"} << QStringList{"|top|a", "Animals |lion |le&wn "};
+        << QByteArray("top*a\r\n*Animals \r\nlion *le&wn \r\n*Animals\r\n") << QStringList{ "Animals ", "Animals" }
+        << QStringList{ "|top|a", "Animals |lion |le&wn " };
     QTest::newRow("further asterisks belong to a heading's name")
-        << QByteArray("**Star*\r\n") << QStringList{"*Star*"} << QStringList();
+        << QByteArray("**Star*\r\n") << QStringList{ "*Star*" } << QStringList();
     QTest::newRow("long line splits at its first asterisk")
         << (QByteArray(9, 'e') + '*' + QByteArray(250, 'g')) << QStringList()
-        << QStringList{"|" + QString(9, 'e') + "|" + QString(250, 'g')};
+        << QStringList{ "|" + QString(9, 'e') + "|" + QString(250, 'g') };
     QTest::newRow("line over 255 characters keeps everything")
         << (QByteArray(300, 'e') + '*' + QByteArray(400, 'g')) << QStringList()
-        << QStringList{"|" + QString(300, 'e') + "|" + QString(400, 'g')};
+        << QStringList{ "|" + QString(300, 'e') + "|" + QString(400, 'g') };
 }
 
 void TestSourcesFile::parsesLines()
@@ -133,7 +133,7 @@ void TestSourcesFile::writesSampleExactlyAndNeverOverwrites()
     QCOMPARE(TestSupport::Program::readFile(path), expected);
 
     const SourcesFile::ReadResult sample = SourcesFile::read(path);
-    QCOMPARE(sample.contents.headings, (QStringList{"Colours", "People", "Animals"}));
+    QCOMPARE(sample.contents.headings, (QStringList{ "Colours", "People", "Animals" }));
     QCOMPARE(sample.contents.items.count(), 14);
 
     TestSupport::Program::writeFile(path, "mine*e0mo/v\r\n");

@@ -80,7 +80,7 @@ private:
 void TestSources::init()
 {
     Random::seed(12345);
-    m_program = std::make_unique<Program>(Program::Options{true, Vocabulary, true});
+    m_program = std::make_unique<Program>(Program::Options{ true, Vocabulary, true });
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
@@ -92,8 +92,8 @@ void TestSources::cleanup()
 
 void TestSources::sourceBoxIsSortedWithoutRegardToCase()
 {
-    QCOMPARE(sourceBox(), (QStringList{"ALL SOURCES", "animals", "Animals", "Animals", "Colours", "Empty", "Five",
-                                       "Single"}));
+    QCOMPARE(sourceBox(),
+        (QStringList{ "ALL SOURCES", "animals", "Animals", "Animals", "Colours", "Empty", "Five", "Single" }));
     QCOMPARE(ui().Combo_src->currentText(), QStringLiteral("ALL SOURCES"));
     // Items above the first heading belong to the empty source and show an empty label.
     QCOMPARE(shown(), QStringLiteral("above / a1nw"));
@@ -107,13 +107,13 @@ void TestSources::choosingGathersHeadingsOfTheSameExactName()
     QStringList names;
     for (int row = 1; row <= Form1->WorkingCount; ++row)
         names << Form1->Arr_work.row(row).top;
-    QCOMPARE(names, (QStringList{"Lion", "Fox", "Dog"}));
+    QCOMPARE(names, (QStringList{ "Lion", "Fox", "Dog" }));
     QCOMPARE(shown(), QStringLiteral("Lion / le&wn"));
     QCOMPARE(ui().Panel_itemno->text(), QStringLiteral("1 of 3"));
     QCOMPARE(ui().Lbl_TestQTotal->text(), QStringLiteral("3"));
     QVERIFY(ui().Lbl_source->isHidden());
-    QCOMPARE(Form5->ListEngModel->stringList(), (QStringList{"Lion", "Fox", "Dog"}));
-    QCOMPARE(Form5->ListGkModel->stringList(), (QStringList{"le&wn", "a)lw&phc", "ku&wn"}));
+    QCOMPARE(Form5->ListEngModel->stringList(), (QStringList{ "Lion", "Fox", "Dog" }));
+    QCOMPARE(Form5->ListGkModel->stringList(), (QStringList{ "le&wn", "a)lw&phc", "ku&wn" }));
 
     choose("animals");
     QCOMPARE(Form1->WorkingCount, 1);
@@ -132,10 +132,14 @@ void TestSources::tooFewItemsNotices_data()
     QTest::addColumn<QString>("notice");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("counter");
-    QTest::newRow("one item") << "Single" << "\nOnly 1 item found.\n\nAdd more items then reload, or change\nsource."
-                              << "One / ei[v" << "1 of 1";
-    QTest::newRow("no item") << "Empty" << "\nNo items found.\n\nAdd items then reload, or change source."
-                             << " / " << "0 of 0";
+    QTest::newRow("one item") << "Single"
+                              << "\nOnly 1 item found.\n\nAdd more items then reload, or change\nsource."
+                              << "One / ei[v"
+                              << "1 of 1";
+    QTest::newRow("no item") << "Empty"
+                             << "\nNo items found.\n\nAdd items then reload, or change source."
+                             << " / "
+                             << "0 of 0";
 }
 
 void TestSources::tooFewItemsNotices()
@@ -150,9 +154,9 @@ void TestSources::tooFewItemsNotices()
     QCOMPARE(ui().Red_fileprob->toPlainText(), notice);
     QCOMPARE(shown(), item);
     QCOMPARE(ui().Panel_itemno->text(), counter);
-    for (QWidget* control : {static_cast<QWidget*>(ui().Btn_prev), static_cast<QWidget*>(ui().Btn_next),
-                             static_cast<QWidget*>(ui().Combo_mode), static_cast<QWidget*>(ui().Check_random),
-                             static_cast<QWidget*>(ui().Btn_search), static_cast<QWidget*>(ui().RedSPIonic)})
+    for (QWidget* control : { static_cast<QWidget*>(ui().Btn_prev), static_cast<QWidget*>(ui().Btn_next),
+             static_cast<QWidget*>(ui().Combo_mode), static_cast<QWidget*>(ui().Check_random),
+             static_cast<QWidget*>(ui().Btn_search), static_cast<QWidget*>(ui().RedSPIonic) })
         QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
     QVERIFY(ui().Combo_src->isEnabled());
     QVERIFY(ui().Btn_reload->isEnabled());
@@ -175,7 +179,8 @@ void TestSources::asteriskNoticeThenReloadAfterFix()
     QTest::mouseClick(ui().Btn_reload, Qt::LeftButton);
     QVERIFY(Form1->FileProbFlag);
     QCOMPARE(ui().Red_fileprob->toPlainText(),
-             QStringLiteral("\nAsterisk [*] missing from line 3 of file <Sources.txt>.\n\nCorrect the problem (Edit), then Reload."));
+        QStringLiteral(
+            "\nAsterisk [*] missing from line 3 of file <Sources.txt>.\n\nCorrect the problem (Edit), then Reload."));
     QVERIFY(Platform::Testing::shown().isEmpty());
     // The tables keep their content while the file is faulty; the source box is emptied.
     QCOMPARE(Form1->ItemCount, 13);
@@ -189,7 +194,7 @@ void TestSources::asteriskNoticeThenReloadAfterFix()
     QTest::mouseClick(ui().Btn_reload, Qt::LeftButton);
     QVERIFY(!Form1->FileProbFlag);
     QCOMPARE(Platform::Testing::shown().last().text, QStringLiteral("Success: 2 Sources reloaded. Total items: 2"));
-    QCOMPARE(sourceBox(), (QStringList{"A", "A", "ALL SOURCES"}));
+    QCOMPARE(sourceBox(), (QStringList{ "A", "A", "ALL SOURCES" }));
     QCOMPARE(ui().Combo_src->currentText(), QStringLiteral("ALL SOURCES"));
     QVERIFY(ui().Btn_next->isEnabled());
     QVERIFY(ui().Red_fileprob->isHidden());
@@ -226,7 +231,7 @@ void TestSources::unreadableFileIsReportedAndNothingWritten()
 void TestSources::editOpensFileOnlyWhenItExists()
 {
     QTest::mouseClick(ui().Btn_editfile, Qt::LeftButton);
-    QCOMPARE(Platform::Testing::opened(), QStringList{m_program->file("Sources.txt")});
+    QCOMPARE(Platform::Testing::opened(), QStringList{ m_program->file("Sources.txt") });
     QCOMPARE(QApplication::focusWidget(), ui().Btn_reload);
 
     QVERIFY(QFile::remove(m_program->file("Sources.txt")));
@@ -243,7 +248,7 @@ void TestSources::randomiseFirstDrawAndCycle()
     QVERIFY(!ui().Btn_prev->isEnabled());
     QVERIFY(Form1->ItemNo != 1);
     QCOMPARE(Form1->RandomItemsTillNow(), 1);
-    std::set<int> cycle{Form1->ItemNo};
+    std::set<int> cycle{ Form1->ItemNo };
     for (int step = 0; step < 4; ++step) {
         Form1->RandomStep();
         cycle.insert(Form1->ItemNo);
@@ -305,7 +310,7 @@ void TestSources::emptyFileLoadsNoItems()
     Program::writeFile(m_program->file("Sources.txt"), QByteArray());
     QTest::mouseClick(ui().Btn_reload, Qt::LeftButton);
     QVERIFY(!Form1->FileProbFlag);
-    QCOMPARE(sourceBox(), QStringList{"ALL SOURCES"});
+    QCOMPARE(sourceBox(), QStringList{ "ALL SOURCES" });
     QCOMPARE(Form1->ItemCount, 0);
     QCOMPARE(shown(), QStringLiteral(" / "));
     QCOMPARE(Platform::Testing::shown().last().text, QStringLiteral("Success: 0 Sources reloaded. Total items: 0"));

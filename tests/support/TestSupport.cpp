@@ -28,7 +28,7 @@ void createWindowsIn(const QString& folder, bool fontInstalled)
     QDir::setCurrent(folder);
     Platform::Testing::enable();
     // The font check sees exactly what the test wants, whatever this machine has installed.
-    QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif")};
+    QStringList families{ QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif") };
     if (fontInstalled)
         families.insert(1, QStringLiteral("spionic"));
     TForm1::SetFontFamiliesForTesting(families);

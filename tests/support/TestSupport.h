@@ -20,7 +20,7 @@ public:
     struct Options
     {
         bool fontInstalled = true;
-        QByteArray sources;      // written as Sources.txt unless null
+        QByteArray sources; // written as Sources.txt unless null
         bool writeSources = true;
     };
 

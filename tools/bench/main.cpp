@@ -20,8 +20,8 @@ namespace {
 QByteArray generateSources(int items)
 {
     // Sources of 40 items each, English texts of a few words, Greek of plausible length.
-    static const char* const words[] = {"the", "house", "of", "a", "good", "man", "to", "run", "river", "cat",
-                                        "city", "war", "stone", "ship", "into", "light"};
+    static const char* const words[] = { "the", "house", "of", "a", "good", "man", "to", "run", "river", "cat", "city",
+        "war", "stone", "ship", "into", "light" };
     QByteArray out;
     out.reserve(static_cast<qsizetype>(items) * 34);
     for (int i = 0; i < items; ++i) {
@@ -56,10 +56,10 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         sizes << QByteArray(argv[i]).toInt();
     if (sizes.isEmpty())
-        sizes = {50000, 1000000};
+        sizes = { 50000, 1000000 };
 
     Platform::Testing::enable();
-    TForm1::SetFontFamiliesForTesting(QStringList{QStringLiteral("SPIonic")});
+    TForm1::SetFontFamiliesForTesting(QStringList{ QStringLiteral("SPIonic") });
     for (int items : sizes) {
         QTemporaryDir dir;
         QDir::setCurrent(dir.path());
@@ -102,7 +102,7 @@ int main(int argc, char* argv[])
         {
             const char* text;
             bool wholeWord;
-        } searches[] = {{"to", false}, {"to", true}, {"zebra", false}, {"zebra", true}};
+        } searches[] = { { "to", false }, { "to", true }, { "zebra", false }, { "zebra", true } };
         for (const auto& search : searches) {
             Form1->ui->ChkWholeWord->setChecked(search.wholeWord);
             Form1->ui->Edt_search->setText(QString::fromLatin1(search.text));
@@ -110,7 +110,7 @@ int main(int argc, char* argv[])
             Form1->Btn_searchClick();
             const double searchMs = ms(timer);
             const QByteArray what = QByteArray("search \"") + search.text + "\"" + (search.wholeWord ? " whole" : "")
-                                    + " (" + QByteArray::number(Form1->WorkingCount) + " hits)";
+                + " (" + QByteArray::number(Form1->WorkingCount) + " hits)";
             report(what.constData(), Form1->ItemCount, searchMs);
             timer.start();
             Form1->Btn_searchClick(); // "End search"
