@@ -18,12 +18,20 @@ struct TestState
     QStringList opened;
     QStringList colourTitles;
     QStringList fileFolders;
+    std::function<void(const Platform::Testing::Shown&)> whileShown;
 };
 
 TestState& state()
 {
     static TestState value;
     return value;
+}
+
+void record(Platform::Testing::Kind kind, const QString& text)
+{
+    state().shown.append({ kind, text });
+    if (state().whileShown)
+        state().whileShown(state().shown.last());
 }
 } // namespace
 
@@ -32,7 +40,7 @@ namespace Platform {
 void information(QWidget* parent, const QString& text)
 {
     if (state().enabled) {
-        state().shown.append({ Testing::Kind::Information, text });
+        record(Testing::Kind::Information, text);
         return;
     }
     QMessageBox box(QMessageBox::Information, QStringLiteral("Mnemora"), text, QMessageBox::Ok, parent);
@@ -43,7 +51,7 @@ void information(QWidget* parent, const QString& text)
 void error(QWidget* parent, const QString& text)
 {
     if (state().enabled) {
-        state().shown.append({ Testing::Kind::Error, text });
+        record(Testing::Kind::Error, text);
         return;
     }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
@@ -54,7 +62,7 @@ void error(QWidget* parent, const QString& text)
 bool confirm(QWidget* parent, const QString& text)
 {
     if (state().enabled) {
-        state().shown.append({ Testing::Kind::Confirm, text });
+        record(Testing::Kind::Confirm, text);
         return state().confirms.isEmpty() ? false : state().confirms.takeFirst();
     }
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No, parent);
@@ -138,6 +146,10 @@ const QStringList& colourTitles()
 const QStringList& fileFolders()
 {
     return state().fileFolders;
+}
+void setWhileShown(std::function<void(const Shown&)> observer)
+{
+    state().whileShown = std::move(observer);
 }
 } // namespace Testing
 

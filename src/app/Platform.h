@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -44,6 +45,8 @@ const QList<Shown>& shown();
 const QStringList& opened(); // paths handed to the shell
 const QStringList& colourTitles(); // titles of colour dialogs shown
 const QStringList& fileFolders(); // folders the file dialog started in
+// Runs while a box is up, before it is answered, so a test can see the windows behind it.
+void setWhileShown(std::function<void(const Shown&)> observer);
 } // namespace Testing
 
 } // namespace Platform

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
 #include <cstdint>
+#include <optional>
 
 // Colour numbers as Settings.ini stores them: 0x00BBGGRR for a direct colour (red in the
 // lowest byte); a number whose highest byte is 0xFF names a system colour by its lowest byte.
@@ -34,7 +39,10 @@ constexpr TColor clBlue = rgb(0, 0, 255);
 constexpr TColor clFuchsia = rgb(255, 0, 255);
 constexpr TColor clAqua = rgb(0, 255, 255);
 constexpr TColor clWhite = rgb(255, 255, 255);
+constexpr TColor clMoneyGreen = rgb(192, 220, 192);
+constexpr TColor clSkyBlue = rgb(166, 202, 240);
 constexpr TColor clCream = rgb(255, 251, 240);
+constexpr TColor clMedGray = rgb(160, 160, 164);
 
 constexpr TColor clScrollBar = system(0);
 constexpr TColor clWindow = system(5);
@@ -49,5 +57,23 @@ bool isSystem(TColor colour);
 QColor toQColor(TColor colour);
 // The direct colour number of a painted colour (alpha ignored).
 TColor fromQColor(const QColor& colour);
+
+// The 15 colour names of the text colours ("Aqua" .. "Yellow"), compared exactly, case included.
+// Settings.ini keeps a name outside this table as it is, but it colours nothing.
+std::optional<TColor> fromName(const QString& name);
+QStringList names(); // in alphabetical order
+
+// The toolkit's whole-number conversion: an optional sign, then decimal digits or "$" and
+// hexadecimal digits (up to 32 bits, so "$FFFFFFFF" is -1). Nothing else, not even a space.
+std::optional<std::int32_t> toInteger(QStringView text);
+
+// The toolkit's colour identifiers ("clRed", "clBtnFace", "clCream" ...), without regard to case
+// as the toolkit compares them.
+std::optional<TColor> fromIdentifier(QStringView text);
+
+// The toolkit's text-to-colour conversion: a colour identifier or a whole number as above.
+// On failure errorText (when given) receives the toolkit's message, e.g.
+// "'xyz' is not a valid integer value".
+std::optional<TColor> fromText(const QString& text, QString* errorText = nullptr);
 
 } // namespace Colours

@@ -50,6 +50,11 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Check_random, &QCheckBox::toggled, this, &TForm1::Check_randomClick);
     connect(ui->Check_top, &QCheckBox::toggled, this, &TForm1::Check_topClick);
     connect(ui->BtnPrincPart, &QPushButton::clicked, this, &TForm1::BtnPrincPartClick);
+    connect(ui->Btn_next, &QPushButton::clicked, this, &TForm1::Btn_NextClick);
+    connect(ui->Btn_prev, &QPushButton::clicked, this, &TForm1::Btn_prevClick);
+    connect(ui->Combo_mode, &QComboBox::activated, this, &TForm1::Combo_modeChange);
+    connect(ui->PnlEsc, &TPanel::clicked, this, &TForm1::PnlEscClick);
+    ConnectPracticeTest();
     SetUpSearch();
 
     FormCreate();

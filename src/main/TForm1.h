@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -82,10 +83,21 @@ public:
     void Red_fileprobClick();
 
     // --- Settings (kept for the other windows and Settings.ini) ---
+    // Lines 1 to 5 of Settings.ini as read at start-up; afterwards the controls hold the live
+    // values, and those are written back. The rest are kept current by the windows using them.
+    QString FormColour = QString::number(Colours::clBtnFace);
+    QString RedEngColour = QString::number(Colours::clWindow);
+    QString PanelColour = QString::number(Colours::clCream);
+    std::uint8_t FontSizeEng = 18;
+    std::uint8_t SPionicFontSize = 16;
+    std::uint8_t FontSizeListVert = 14;
+    std::uint8_t FontSizeListHor = 14;
     QString FontType = QStringLiteral("Times New Roman");
-    QString QuoteDisplay = QStringLiteral("QuoteAtStartupNo");
+    QString FontColEnglish = QStringLiteral("Black");
+    QString FontColGreek = QStringLiteral("Black");
     TColor Form8Colour = Colours::clWhite;
     TColor Form10Colour = Colours::clCream;
+    QString QuoteDisplay = QStringLiteral("QuoteAtStartupNo");
 
     void ReadSettings();
     void WriteSettings();
@@ -100,10 +112,42 @@ public:
     void Btn_prevClick();
     void Combo_modeChange();
     void ResetRegularMode();
+    QString CurrentMode() const; // the text of the mode list: "Regular", "Automatic", "Practice" or "Test"
+    static constexpr int FullNextHeight = 97; // Next's height; Practice and Test halve it
+    static constexpr int HalfNextHeight = 43;
+
+    // --- Automatic mode ---
+    void AutomaticInitiate(); // prepares the window, then asks for the interval
+    void StopAutomatic(); // timer off, "<Esc> Stop" hidden
+    void PnlEscClick();
 
     // --- Practice and Test ---
+    int Total = 0;
+    int RightSoFar = 0;
+    int WrongSoFar = 0;
+    double Percentage = 0; // always a whole number
+    bool ClickedOops = false;
+    bool PanelCurrentlyVisible = false;
     int WorkingCount_PrevTest = 0;
     bool WorkingCount_PrevTest_Set = false;
+
+    void TestPractice_Initiate();
+    void TestInitiate();
+    void EdtTestQKeyDown(int key, Qt::KeyboardModifiers shift);
+    void PanelClick();
+    void Btn_correctClick();
+    void Btn_oopsClick();
+    void ConnectPracticeTest();
+    void ResetScore();
+    static void SetGaugeColour(QWidget* gauge, int percentage);
+    bool TestCountAccepted() const; // the test-question box holds a count from 2 to WorkingCount
+    void RestoreTestCount(); // gives back the source's count that a test replaced
+
+    // The three parts of the step routine that belong to Practice and Test; each returns false
+    // when the step routine ends there.
+    bool ScoringStep();
+    bool TestDraw();
+    bool EndOfRoundCheck();
 
     // --- Search ---
     // The search box's colour and the search button's caption are the search's state.

@@ -31,6 +31,37 @@ const std::vector<KeyRule>& keyRules()
             [](TForm1& form) { form.EndSearch(); } },
         { Qt::Key_F4, [](TForm1&, Qt::KeyboardModifiers shift) { return shift.testFlag(Qt::AltModifier); },
             [](TForm1& form) { form.close(); } },
+        { Qt::Key_Escape,
+            [](TForm1& form, Qt::KeyboardModifiers) { return form.CurrentMode() == QLatin1String("Test"); },
+            [](TForm1& form) {
+                // The test is abandoned: no result, and the source's count comes back.
+                form.ui->EdtTestQ->clear();
+                if (form.WorkingCount_PrevTest_Set) {
+                    form.RestoreTestCount();
+                    form.Total = 0;
+                }
+            } },
+        { Qt::Key_Escape,
+            [](TForm1& form, Qt::KeyboardModifiers) {
+                const QString mode = form.CurrentMode();
+                return mode == QLatin1String("Practice") || mode == QLatin1String("Test")
+                    || mode == QLatin1String("Automatic");
+            },
+            [](TForm1& form) { form.ResetRegularMode(); } },
+        { Qt::Key_PageDown,
+            [](TForm1& form, Qt::KeyboardModifiers) {
+                return form.CurrentMode() != QLatin1String("Test") && form.WorkingCount > 1;
+            },
+            [](TForm1& form) {
+                form.Btn_NextClick();
+                form.ui->Btn_next->setFocus();
+            } },
+        { Qt::Key_PageUp,
+            [](TForm1& form, Qt::KeyboardModifiers) { return form.ui->Btn_prev->isEnabled() && form.WorkingCount > 1; },
+            [](TForm1& form) {
+                form.Btn_prevClick();
+                form.ui->Btn_prev->setFocus();
+            } },
     };
     return rules;
 }

@@ -1,14 +1,166 @@
 // Regular mode: the step routine, Previous, the mode switch and the return to Regular mode.
 #include "main/TForm1.h"
 
+#include "app/Controls.h"
 #include "ui_TForm1.h"
 
-// The step routine and the mode switch arrive with the study modes; until then Next and the
-// mode list do nothing.
-void TForm1::Btn_NextClick() { }
+namespace {
+const QString SearchPrompt = QStringLiteral("Enter search text (English)");
+} // namespace
 
-void TForm1::Btn_prevClick() { }
+QString TForm1::CurrentMode() const
+{
+    return ui->Combo_mode->currentText();
+}
 
-void TForm1::Combo_modeChange() { }
+void TForm1::Btn_NextClick()
+{
+    const QString mode = CurrentMode();
+    // An empty working list (a file without items) has nothing to step to.
+    if (WorkingCount < 1) {
+        Btn_Prev_Clicked = false;
+        return;
+    }
+    // "Test" chosen but its count rejected: there is no test to step through.
+    if (mode == QLatin1String("Test") && !WorkingCount_PrevTest_Set)
+        return;
 
-void TForm1::ResetRegularMode() { }
+    if ((mode == QLatin1String("Practice") || mode == QLatin1String("Test")) && !ScoringStep())
+        return;
+
+    if (ui->Check_random->isChecked()) {
+        if (mode != QLatin1String("Test"))
+            RandomStep();
+        else if (!TestDraw())
+            return;
+    } else if (Btn_Prev_Clicked) {
+        ItemNo = ItemNo <= 1 ? WorkingCount : ItemNo - 1;
+        Btn_Prev_Clicked = false;
+    } else {
+        ItemNo = ItemNo >= WorkingCount ? 1 : ItemNo + 1;
+    }
+
+    if (mode == QLatin1String("Practice") && !EndOfRoundCheck())
+        return;
+
+    ShowItemNo();
+    SearchTextRed();
+    ShowSourceLabel();
+    ShowItemCounter();
+    if (ui->Edt_search->text().isEmpty() && ui->Btn_search->text() == QLatin1String("Search"))
+        ui->Edt_search->setText(SearchPrompt);
+}
+
+void TForm1::Btn_prevClick()
+{
+    Btn_Prev_Clicked = true;
+    Btn_NextClick();
+}
+
+void TForm1::Combo_modeChange()
+{
+    // Each check reads the mode list again: a step below may select another mode.
+    if (CurrentMode() == QLatin1String("Regular")) {
+        PreviousMode = QStringLiteral("Regular");
+        ui->BtnPrincPart->show();
+    } else {
+        ui->BtnPrincPart->hide();
+    }
+
+    if (CurrentMode() == QLatin1String("Practice")) {
+        PreviousMode = QStringLiteral("Practice");
+        ui->Btn_correct->hide();
+        ui->Btn_correct->setEnabled(true);
+        ui->Btn_oops->setEnabled(true);
+        ui->Check_random->setEnabled(true);
+        TestPractice_Initiate();
+    }
+
+    if (CurrentMode() == QLatin1String("Test")) {
+        PreviousMode = QStringLiteral("Test");
+        StopAutomatic();
+        TestInitiate();
+        if (!TestCountAccepted()) {
+            ui->EdtTestQ->setFocus();
+            return;
+        }
+        TestPractice_Initiate();
+    }
+
+    if (CurrentMode() == QLatin1String("Practice") || CurrentMode() == QLatin1String("Regular")) {
+        StopAutomatic();
+        ui->EdtTestQ->clear();
+        ui->EdtTestQ->setEnabled(true);
+        ui->Lbl_TestProg->hide();
+        ui->Btn_list->setEnabled(true);
+        for (QWidget* label : { ui->Lbl_TestQ, ui->Lbl_TestQTotal })
+            ControlColours::setText(label, Colours::clWindowText);
+        ui->Panel_itemno->show();
+        RestoreTestCount();
+    }
+
+    if (CurrentMode() == QLatin1String("Practice"))
+        ShowItemCounter();
+
+    if (CurrentMode() == QLatin1String("Regular"))
+        ResetRegularMode();
+
+    if (CurrentMode() == QLatin1String("Automatic"))
+        AutomaticInitiate();
+
+    ui->Btn_next->setFocus();
+}
+
+void TForm1::ResetRegularMode()
+{
+    StopAutomatic();
+
+    SetEnabled({ ui->RedSPIonic, ui->BtnUp, ui->BtnDown }, true);
+    ui->Lbl_GkEditor->show();
+
+    for (QWidget* control : { static_cast<QWidget*>(ui->Panel), static_cast<QWidget*>(ui->Shp_correct),
+             static_cast<QWidget*>(ui->Shp_incorrect), static_cast<QWidget*>(ui->Pnl_right),
+             static_cast<QWidget*>(ui->Pnl_wrong), static_cast<QWidget*>(ui->Btn_correct),
+             static_cast<QWidget*>(ui->Btn_oops), static_cast<QWidget*>(ui->Gauge), static_cast<QWidget*>(ui->Shape1),
+             static_cast<QWidget*>(ui->Shape2), static_cast<QWidget*>(ui->Shape3), static_cast<QWidget*>(ui->Shape4),
+             static_cast<QWidget*>(ui->Shape5), static_cast<QWidget*>(ui->Lbl_pc),
+             static_cast<QWidget*>(ui->Lbl_TestProg) })
+        control->hide();
+
+    SetEnabled({ ui->Combo_src, ui->Btn_editfile, ui->Btn_reload, ui->Edt_search, ui->Btn_search, ui->Check_top,
+                   ui->EdtTestQ, ui->Btn_list, ui->Btn_prev, ui->ChkWholeWord, ui->Check_random },
+        true);
+    ui->BtnPrincPart->show();
+    ui->Panel_itemno->show();
+    ui->Btn_next->resize(ui->Btn_next->width(), FullNextHeight);
+    for (QWidget* label : { ui->Lbl_TestQ, ui->Lbl_TestQTotal })
+        ControlColours::setText(label, Colours::clWindowText);
+
+    ui->Combo_mode->setCurrentIndex(ui->Combo_mode->findText(QStringLiteral("Regular")));
+
+    // Runs the "Randomise" handler when it was on, which puts the list back in plain order.
+    ui->Check_random->setChecked(false);
+
+    ui->Red_Eng->clear();
+    ui->Red_Gk->clear();
+    ItemNo = WorkingCount < 1 ? 0 : 1;
+
+    // PreviousMode empty means this return follows another one without an activation of the
+    // window in between: "Greek on top" was chosen again since and stays.
+    const bool modeNamed = PreviousMode == QLatin1String("Regular") || PreviousMode == QLatin1String("Automatic")
+        || PreviousMode == QLatin1String("Practice") || PreviousMode == QLatin1String("Test");
+    if (OnTop == QLatin1String("Greek") && modeNamed)
+        ui->Check_top->setChecked(false);
+    if (modeNamed && PreviousMode != QLatin1String("Regular"))
+        PreviousMode.clear();
+
+    ShowItemNo();
+    ShowSourceLabel(true);
+    ShowItemCounter();
+    ui->Lbl_TestQTotal->setText(QString::number(WorkingCount));
+
+    RandomContinue = true;
+    ResetRandomArray();
+
+    ui->Btn_next->setFocus();
+}

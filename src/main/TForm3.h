@@ -6,10 +6,13 @@
 
 #include <memory>
 
+class QTimer;
+
 namespace Ui {
 class TForm3;
 }
 
+// The Test Result window: the score of the test just ended, with a short animation.
 class TForm3 : public QDialog, public KeyPreviewWindow
 {
     Q_OBJECT
@@ -19,8 +22,20 @@ public:
     ~TForm3() override;
 
     std::unique_ptr<Ui::TForm3> ui;
+    QTimer* Timer1 = nullptr;
+    int increment = 0; // the gauge's step in each tick of the animation
 
+    static constexpr int StartPointSize = 12;
+    static constexpr int EndPointSize = 26;
+
+    void FormActivate();
+    void Timer1Timer();
+    void FormClose();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern TForm3* Form3;

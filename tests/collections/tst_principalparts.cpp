@@ -2,6 +2,7 @@
 // the random jump and the background colour.
 #include "app/Controls.h"
 #include "app/Platform.h"
+#include "app/Windows.h"
 #include "collections/PrincipalPartsData.h"
 #include "collections/TForm10.h"
 #include "data/Random.h"
@@ -60,6 +61,8 @@ private slots:
     void randomJumpsVisitEveryEntryOnce();
     void colourIsChosenAndRecordedAtClosing();
     void escClosesOnlyThisWindow();
+    void clickIntoABoxGivesTheFocusBackToTheList();
+    void chosenColourIsTheColourAtTheNextStart();
 
 private:
     std::unique_ptr<Program> m_program;
@@ -249,6 +252,30 @@ void TestPrincipalParts::escClosesOnlyThisWindow()
     QTest::keyClick(ui().LstPrincPart, Qt::Key_Escape);
     QVERIFY(Form10->isHidden());
     QVERIFY(!Form1->isHidden());
+}
+
+void TestPrincipalParts::clickIntoABoxGivesTheFocusBackToTheList()
+{
+    ui().BtnRandom->setFocus();
+    QTest::mouseClick(ui().Mem2->viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), ui().LstPrincPart);
+    QTest::keyClick(ui().LstPrincPart, Qt::Key_Down);
+    QCOMPARE(ui().LblEng->text(), QStringLiteral("lead"));
+}
+
+void TestPrincipalParts::chosenColourIsTheColourAtTheNextStart()
+{
+    Platform::Testing::setNextColour(QColor(200, 220, 240));
+    QTest::mouseClick(ui().ImgPP, Qt::LeftButton);
+    Form10->close();
+    Form1->close(); // writes Settings.ini
+    DestroyWindows();
+
+    TestSupport::createWindowsIn(m_program->folder());
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(Form1->Form10Colour, Colours::rgb(200, 220, 240));
+    QCOMPARE(ControlColours::background(Form10), Colours::rgb(200, 220, 240));
 }
 
 QTEST_MAIN(TestPrincipalParts)

@@ -45,13 +45,20 @@ Program::Program(const Options& options)
     start(options);
 }
 
-void Program::start(const Options& options)
+Program::Program(const Options& options, const std::function<void(const QString&)>& prepare)
+{
+    start(options, prepare);
+}
+
+void Program::start(const Options& options, const std::function<void(const QString&)>& prepare)
 {
     if (!m_dir.isValid())
         qFatal("No temporary folder");
     m_previousFolder = QDir::currentPath();
     if (options.writeSources && !options.sources.isNull())
         writeFile(file(QStringLiteral("Sources.txt")), options.sources);
+    if (prepare)
+        prepare(m_dir.path());
     createWindowsIn(m_dir.path(), options.fontInstalled);
 }
 

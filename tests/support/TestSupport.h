@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -26,6 +27,9 @@ public:
 
     Program();
     explicit Program(const Options& options);
+    // prepare(folder) runs in the fresh working folder before the windows are made, for files
+    // the creation step should find (Settings.ini, a folder in place of a file ...).
+    Program(const Options& options, const std::function<void(const QString& folder)>& prepare);
     ~Program();
 
     QString folder() const { return m_dir.path(); }
@@ -34,7 +38,7 @@ public:
     static QByteArray readFile(const QString& path);
 
 private:
-    void start(const Options& options);
+    void start(const Options& options, const std::function<void(const QString&)>& prepare = {});
     QTemporaryDir m_dir;
     QString m_previousFolder;
 };

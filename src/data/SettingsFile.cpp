@@ -1,0 +1,169 @@
+#include "data/SettingsFile.h"
+
+#include "data/TextLines.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace SettingsFile {
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c.unicode() <= ' ';
+}
+
+// A number line: leading blanks skipped, the token up to the next blank converted, the rest of
+// the line ignored.
+std::optional<std::int32_t> readInteger(const QString& line, QString* errorText)
+{
+    qsizetype start = 0;
+    while (start < line.size() && isBlank(line[start]))
+        ++start;
+    qsizetype end = start;
+    while (end < line.size() && !isBlank(line[end]))
+        ++end;
+    const QStringView token = QStringView(line).mid(start, end - start);
+    const auto value = Colours::toInteger(token);
+    if (!value)
+        *errorText = QStringLiteral("Invalid numeric input: '%1'").arg(token);
+    return value;
+}
+
+int byteOf(std::int32_t value)
+{
+    return int(static_cast<std::uint32_t>(value) & 0xFFu);
+}
+
+} // namespace
+
+ReadResult parse(const QByteArray& data)
+{
+    // Editors may put a byte order mark in front of the first line; it is no part of the value.
+    QByteArray bytes = data;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QStringList lines;
+    TextLines::forEachLine(bytes, [&](const char* line, qsizetype len) {
+        lines.append(TextLines::decode(line, len));
+        return lines.size() < LineCount;
+    });
+
+    ReadResult result;
+    for (int no = 1; no <= LineCount; ++no) {
+        const bool pastEnd = no > lines.size();
+        const QString line = pastEnd ? QString() : lines[no - 1];
+        std::int32_t number = 0;
+        QString error;
+        bool ok = true;
+        if (no <= 3) {
+            ok = Colours::fromText(line, &error).has_value();
+        } else if ((no <= 7 || no == 11 || no == 12) && !pastEnd) {
+            const auto value = readInteger(line, &error);
+            ok = value.has_value();
+            number = value.value_or(0);
+        }
+        if (!ok) {
+            result.status = Status::Faulty;
+            result.faultyLine = no;
+            result.errorText = error;
+            return result;
+        }
+        Values& v = result.values;
+        switch (no) {
+        case 1:
+            v.formColour = line;
+            break;
+        case 2:
+            v.redEngColour = line;
+            break;
+        case 3:
+            v.panelColour = line;
+            break;
+        case 4:
+            v.fontSizeEng = byteOf(number);
+            break;
+        case 5:
+            v.spionicFontSize = byteOf(number);
+            break;
+        case 6:
+            v.fontSizeListVert = byteOf(number);
+            break;
+        case 7:
+            v.fontSizeListHor = byteOf(number);
+            break;
+        case 8:
+            v.fontType = line;
+            break;
+        case 9:
+            v.fontColEnglish = line;
+            break;
+        case 10:
+            v.fontColGreek = line;
+            break;
+        case 11:
+            v.form8Colour = number;
+            break;
+        case 12:
+            v.form10Colour = number;
+            break;
+        case 13:
+            v.quoteDisplay = line;
+            break;
+        }
+        result.linesRead = no;
+    }
+    return result;
+}
+
+ReadResult read(const QString& path)
+{
+    ReadResult result;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        result.status = Status::Missing;
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = Status::Unreadable;
+        result.errorText = file.errorString();
+        return result;
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.status = Status::Unreadable;
+        result.errorText = file.errorString();
+        return result;
+    }
+    return parse(data);
+}
+
+QByteArray format(const Values& values)
+{
+    return TextLines::joinCrLf(
+        { values.formColour, values.redEngColour, values.panelColour, QString::number(values.fontSizeEng),
+            QString::number(values.spionicFontSize), QString::number(values.fontSizeListVert),
+            QString::number(values.fontSizeListHor), values.fontType, values.fontColEnglish, values.fontColGreek,
+            QString::number(values.form8Colour), QString::number(values.form10Colour), values.quoteDisplay });
+}
+
+QString write(const QString& path, const Values& values)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QByteArray bytes = format(values);
+    if (file.write(bytes) != bytes.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace SettingsFile

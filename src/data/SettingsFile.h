@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/Colours.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Settings.ini: thirteen lines of display settings, one value a line, no keys; a value's meaning
+// is its line number. Lines after the thirteenth are ignored.
+namespace SettingsFile {
+
+inline const QString FileName = QStringLiteral("Settings.ini");
+constexpr int LineCount = 13;
+
+// The thirteen values in line order. The defaults are what a run without Settings.ini starts
+// from: the design colours and sizes of the main window and the defaults of the other values.
+struct Values
+{
+    QString formColour = QString::number(Colours::clBtnFace); // 1: main window background
+    QString redEngColour = QString::number(Colours::clWindow); // 2: both item boxes' background
+    QString panelColour = QString::number(Colours::clCream); // 3: the answer panel
+    int fontSizeEng = 18; // 4: both item boxes, points
+    int spionicFontSize = 16; // 5: the Greek typing box, points
+    int fontSizeListVert = 14; // 6: List source window, vertical
+    int fontSizeListHor = 14; // 7: List source window, horizontal
+    QString fontType = QStringLiteral("Times New Roman"); // 8: font of the English text
+    QString fontColEnglish = QStringLiteral("Black"); // 9: text colour name, top box
+    QString fontColGreek = QStringLiteral("Black"); // 10: text colour name, bottom box
+    TColor form8Colour = Colours::clWhite; // 11: Quotations window
+    TColor form10Colour = Colours::clCream; // 12: Principal parts window
+    QString quoteDisplay = QStringLiteral("QuoteAtStartupNo"); // 13: quotation at start-up
+};
+
+enum class Status
+{
+    Read, // all thirteen lines read
+    Missing, // no file: the defaults
+    Unreadable, // the file could not be opened or read: the defaults
+    Faulty, // a line failed to read or convert: lines before it read, the rest defaults
+};
+
+struct ReadResult
+{
+    Status status = Status::Read;
+    Values values; // as read; every line not read keeps its default
+    int linesRead = 0; // lines 1 .. linesRead hold what the file says (13 when all were read)
+    int faultyLine = 0; // with Faulty: the line that failed, counted from 1
+    QString errorText; // with Faulty: the conversion or input error; with Unreadable: the platform's reason
+};
+
+// Reads the lines as the program always has: colour lines (1-3) and names (8-10, 13) are taken
+// whole; number lines (4-7, 11, 12) skip leading spaces, take the characters up to the next space
+// and ignore the rest of the line; sizes (4-7) are kept modulo 256. Past the end of the file a
+// text reads empty and a number 0. A colour line must convert (Colours::fromText).
+ReadResult parse(const QByteArray& data);
+ReadResult read(const QString& path);
+
+// The thirteen lines, each ended by CR LF.
+QByteArray format(const Values& values);
+
+// Replaces the file whole: a new file is written and then renamed over the old one, so a failed
+// write leaves the previous file as it was. Returns the platform's error text, empty on success.
+QString write(const QString& path, const Values& values);
+
+} // namespace SettingsFile

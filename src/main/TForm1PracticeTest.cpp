@@ -1,0 +1,300 @@
+// Practice and Test: their start, the answer panel and the answer buttons, the scoring inside
+// the step routine, the test draw and the end of a practice round.
+#include "main/TForm1.h"
+
+#include "app/Controls.h"
+#include "app/Platform.h"
+#include "data/Score.h"
+#include "main/TForm3.h"
+#include "ui_TForm1.h"
+
+#include <QKeyEvent>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+// The count in the test-question box; anything but a whole number counts as no count.
+std::optional<int> testQuestionCount(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    return text.toInt();
+}
+
+// Hands the key presses of one control to a handler before the control sees them.
+class KeyDownHook : public QObject
+{
+public:
+    KeyDownHook(QObject* parent, std::function<void(int, Qt::KeyboardModifiers)> handler)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            m_handler(key->key(), key->modifiers());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(int, Qt::KeyboardModifiers)> m_handler;
+};
+} // namespace
+
+void TForm1::ConnectPracticeTest()
+{
+    connect(ui->Panel, &TPanel::clicked, this, &TForm1::PanelClick);
+    connect(ui->Btn_correct, &QPushButton::clicked, this, &TForm1::Btn_correctClick);
+    connect(ui->Btn_oops, &QPushButton::clicked, this, &TForm1::Btn_oopsClick);
+    ui->EdtTestQ->installEventFilter(
+        new KeyDownHook(this, [this](int key, Qt::KeyboardModifiers shift) { EdtTestQKeyDown(key, shift); }));
+}
+
+bool TForm1::TestCountAccepted() const
+{
+    const std::optional<int> count = testQuestionCount(ui->EdtTestQ->text());
+    return count && *count >= 2 && *count <= WorkingCount;
+}
+
+void TForm1::RestoreTestCount()
+{
+    if (!WorkingCount_PrevTest_Set)
+        return;
+    WorkingCount = WorkingCount_PrevTest;
+    ui->Lbl_TestQTotal->setText(QString::number(WorkingCount));
+    WorkingCount_PrevTest_Set = false;
+}
+
+void TForm1::SetGaugeColour(QWidget* gauge, int percentage)
+{
+    // The bar's chunk is painted in the highlight colour.
+    QPalette palette = gauge->palette();
+    palette.setColor(QPalette::Highlight, Colours::toQColor(Score::gaugeColour(percentage)));
+    gauge->setPalette(palette);
+}
+
+void TForm1::ResetScore()
+{
+    Total = 0;
+    RightSoFar = 0;
+    WrongSoFar = 0;
+    Percentage = 0;
+    ui->Lbl_pc->setText(QStringLiteral("%"));
+    ui->Pnl_right->setText(QStringLiteral("0"));
+    ui->Pnl_wrong->setText(QStringLiteral("0"));
+    ui->Gauge->setValue(0);
+}
+
+void TForm1::TestPractice_Initiate()
+{
+    for (QWidget* control : { static_cast<QWidget*>(ui->Panel), static_cast<QWidget*>(ui->Shp_correct),
+             static_cast<QWidget*>(ui->Shp_incorrect), static_cast<QWidget*>(ui->Pnl_right),
+             static_cast<QWidget*>(ui->Pnl_wrong) })
+        control->show();
+
+    // "Greek on top" keeps its state, only it cannot change during the round.
+    SetEnabled({ ui->Combo_src, ui->Btn_editfile, ui->Btn_reload, ui->Edt_search, ui->Btn_search, ui->Check_top,
+                   ui->BtnUp, ui->BtnDown, ui->Btn_prev, ui->ChkWholeWord },
+        false);
+    ui->BtnPrincPart->hide();
+    ui->Lbl_GkEditor->hide();
+    ui->RedSPIonic->clear();
+    ui->RedSPIonic->setEnabled(false);
+
+    RandomContinue = true;
+    ResetRandomArray();
+
+    // The first question is drawn from the source's own items (during a test WorkingCount
+    // already holds the number of questions) and is never the top text on display, unless
+    // every item shows that text.
+    const int rows = WorkingCount_PrevTest_Set ? WorkingCount_PrevTest : WorkingCount;
+    const QString onDisplay = ui->Red_Eng->toPlainText();
+    bool anotherExists = false;
+    for (int row = 1; row <= rows && !anotherExists; ++row)
+        anotherExists = Arr_work.row(row).top != onDisplay;
+    int first = 0;
+    if (rows > 0) {
+        do
+            first = Random::between(1, rows);
+        while (anotherExists && Arr_work.row(first).top == onDisplay);
+    }
+
+    TestPracticeModeContinue = false;
+    ui->Check_random->setChecked(true);
+    TestPracticeModeContinue = true;
+
+    RandomNo = first;
+    ItemNo = first;
+    if (first > 0)
+        Arr_random.add(first);
+
+    ShowItemNo();
+    ShowSourceLabel();
+    ShowItemCounter();
+
+    ui->Btn_next->resize(ui->Btn_next->width(), HalfNextHeight);
+    for (QWidget* control : { static_cast<QWidget*>(ui->Btn_oops), static_cast<QWidget*>(ui->Gauge),
+             static_cast<QWidget*>(ui->Shape1), static_cast<QWidget*>(ui->Shape2), static_cast<QWidget*>(ui->Shape3),
+             static_cast<QWidget*>(ui->Shape4), static_cast<QWidget*>(ui->Shape5), static_cast<QWidget*>(ui->Lbl_pc) })
+        control->show();
+
+    ResetScore();
+
+    // A test chosen again while one runs starts afresh: question 1, answer hidden.
+    if (CurrentMode() == QLatin1String("Test") && WorkingCount_PrevTest_Set) {
+        ui->Lbl_TestProg->setText(QStringLiteral("1 of %1").arg(WorkingCount));
+        SetEnabled({ ui->Btn_correct, ui->Btn_oops }, false);
+    }
+}
+
+void TForm1::TestInitiate()
+{
+    if (WorkingCount_PrevTest_Set)
+        return;
+    if (ui->EdtTestQ->text().isEmpty())
+        ui->EdtTestQ->setText(QString::number(std::min(WorkingCount, 10)));
+    // The default count of a list of fewer than two items is refused like a typed one.
+    if (!TestCountAccepted()) {
+        ui->EdtTestQ->setFocus();
+        return;
+    }
+
+    WorkingCount_PrevTest = WorkingCount;
+    WorkingCount_PrevTest_Set = true;
+    WorkingCount = ui->EdtTestQ->text().toInt();
+    ui->Lbl_TestQTotal->setText(QString::number(WorkingCount_PrevTest));
+
+    ui->Btn_correct->show();
+    SetEnabled({ ui->Btn_correct, ui->Btn_oops, ui->EdtTestQ, ui->Btn_list }, false);
+    for (QWidget* label : { ui->Lbl_TestQ, ui->Lbl_TestQTotal })
+        ControlColours::setText(label, Colours::clGrayText);
+    ui->Panel_itemno->hide();
+    ui->Check_random->setEnabled(false);
+    ui->Lbl_TestProg->setText(QStringLiteral("1 of %1").arg(WorkingCount));
+    ui->Lbl_TestProg->show();
+}
+
+void TForm1::EdtTestQKeyDown(int key, Qt::KeyboardModifiers)
+{
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || ui->EdtTestQ->text().isEmpty())
+        return;
+    // Selected from code: the mode switch does not run and PreviousMode stays as it is.
+    ui->Combo_mode->setCurrentIndex(ui->Combo_mode->findText(QStringLiteral("Test")));
+    TestInitiate();
+    if (!TestCountAccepted()) {
+        ui->EdtTestQ->selectAll();
+        return;
+    }
+    TestPractice_Initiate();
+    ui->Panel->setFocus();
+}
+
+void TForm1::PanelClick()
+{
+    if (CurrentMode() == QLatin1String("Test"))
+        SetEnabled({ ui->Btn_correct, ui->Btn_oops }, true);
+    ui->Panel->hide();
+}
+
+void TForm1::Btn_correctClick()
+{
+    Btn_NextClick();
+    if (CurrentMode() == QLatin1String("Test"))
+        SetEnabled({ ui->Btn_correct, ui->Btn_oops }, false);
+}
+
+void TForm1::Btn_oopsClick()
+{
+    ClickedOops = true;
+    Btn_NextClick();
+    if (CurrentMode() == QLatin1String("Test"))
+        SetEnabled({ ui->Btn_correct, ui->Btn_oops }, false);
+}
+
+bool TForm1::ScoringStep()
+{
+    const bool test = CurrentMode() == QLatin1String("Test");
+    PanelCurrentlyVisible = !ui->Panel->isHidden();
+    ui->Panel->show();
+    // A test scores only answers that were revealed.
+    if (test && !ui->Btn_correct->isEnabled())
+        return false;
+
+    if (ClickedOops) {
+        ++WrongSoFar;
+        ClickedOops = false;
+    } else {
+        ++RightSoFar;
+    }
+    ++Total;
+    ui->Pnl_right->setText(QString::number(RightSoFar));
+    ui->Pnl_wrong->setText(QString::number(WrongSoFar));
+
+    if (test)
+        ui->Lbl_TestProg->setText(
+            QStringLiteral("%1 of %2").arg(Total < WorkingCount ? Total + 1 : Total).arg(WorkingCount));
+
+    const int score = Score::percentage(RightSoFar, Total);
+    Percentage = score;
+    ui->Lbl_pc->setText(QStringLiteral("%1%").arg(score));
+    ui->Gauge->setValue(score);
+    SetGaugeColour(ui->Gauge, score);
+    return true;
+}
+
+bool TForm1::TestDraw()
+{
+    if (RandomItemsTillNow() >= WorkingCount) {
+        // Every question has been answered.
+        WorkingCount_PrevTest_Set = false;
+        WorkingCount = WorkingCount_PrevTest;
+        ui->EdtTestQ->setEnabled(true);
+        ui->Btn_list->setEnabled(true);
+        for (QWidget* label : { ui->Lbl_TestQTotal, ui->Lbl_TestQ })
+            ControlColours::setText(label, Colours::clWindowText);
+        ui->Panel->hide();
+        if (Form3) {
+            CentreOnMainWindow(Form3);
+            Form3->exec();
+        }
+        return false;
+    }
+    // Among the source's items, never one asked before in this test: the record is never
+    // restarted, so N questions are N different items.
+    int drawn;
+    do
+        drawn = Random::between(1, WorkingCount_PrevTest);
+    while (Arr_random.contains(drawn));
+    Arr_random.add(drawn);
+    RandomNo = drawn;
+    ItemNo = drawn;
+    // The new question's answer is hidden, however the last one was given (Next has the
+    // focus after a test starts and can answer "right" from the keyboard).
+    SetEnabled({ ui->Btn_correct, ui->Btn_oops }, false);
+    return true;
+}
+
+bool TForm1::EndOfRoundCheck()
+{
+    if (Total != WorkingCount)
+        return true;
+    // The last answer, if it was revealed, stays in view behind the question.
+    if (!PanelCurrentlyVisible)
+        ui->Panel->hide();
+    if (Platform::confirm(
+            this, QStringLiteral("You scored ") + ui->Lbl_pc->text() + QStringLiteral(". Another practice round?"))) {
+        ResetScore();
+        ui->Panel->show();
+        return true;
+    }
+    ResetRegularMode();
+    return false;
+}
