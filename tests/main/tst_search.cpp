@@ -129,6 +129,7 @@ private slots:
     void cleanup();
 
     void searchCoversAllSourcesAndEndSearchRestores();
+    void nextAndPreviousStepThroughResults();
     void hitCounts_data();
     void hitCounts();
     void noSearchText_data();
@@ -210,6 +211,48 @@ void TestSearch::searchCoversAllSourcesAndEndSearchRestores()
     QCOMPARE(QApplication::focusWidget(), ui().Btn_next);
     // The results stay until the next search.
     QCOMPARE(Form1->Arr_search.count(), 3);
+}
+
+void TestSearch::nextAndPreviousStepThroughResults()
+{
+    choose("Words");
+    const QStringList before = snapshot();
+    search("a");
+    QCOMPARE(
+        englishOfResults(), (QStringList{ "The cat sat", "Concatenate; cat", "cat's whiskers", "banana", "Black" }));
+
+    // Each result shows with its own source and the search text marked.
+    const struct
+    {
+        QPushButton* button;
+        const char* counter;
+        const char* source;
+        const char* pattern;
+    } steps[] = {
+        { ui().Btn_next, "2 of 5", "Animals", "....r...r.....r." },
+        { ui().Btn_next, "3 of 5", "Animals", ".r............" },
+        { ui().Btn_next, "4 of 5", "Words", ".r.r.r" },
+        { ui().Btn_next, "5 of 5", "Colours", "..r.." },
+        { ui().Btn_next, "1 of 5", "Animals", ".....r...r." },
+        { ui().Btn_prev, "5 of 5", "Colours", "..r.." },
+        { ui().Btn_prev, "4 of 5", "Words", ".r.r.r" },
+    };
+    for (const auto& step : steps) {
+        QTest::mouseClick(step.button, Qt::LeftButton);
+        QCOMPARE(ui().Panel_itemno->text(), QString::fromLatin1(step.counter));
+        QVERIFY(!ui().Lbl_source->isHidden());
+        QCOMPARE(ui().Lbl_source->text(), QString::fromLatin1(step.source));
+        QCOMPARE(marks(ui().Red_Eng), QString::fromLatin1(step.pattern));
+        QVERIFY(Form1->ResultsCurrent());
+    }
+
+    QTest::keyClick(ui().Btn_prev, Qt::Key_Escape);
+    QCOMPARE(snapshot(), before);
+    // Next steps through the restored list again, with nothing marked.
+    QTest::mouseClick(ui().Btn_next, Qt::LeftButton);
+    QCOMPARE(ui().Panel_itemno->text(), QStringLiteral("2 of 5"));
+    QCOMPARE(ui().Red_Eng->toPlainText(), QStringLiteral("tomorrow"));
+    QCOMPARE(marks(ui().Red_Eng), QStringLiteral("........"));
 }
 
 void TestSearch::hitCounts_data()
@@ -437,12 +480,15 @@ void TestSearch::typedTextIsMarkedOnTheNextItemShown()
     ui().Edt_search->clear();
     QTest::keyClicks(ui().Edt_search, "an");
     QVERIFY(!Form1->SearchActive());
-    showRow(BananaRow);
+    Form1->ItemNo = BananaRow - 1;
+    QTest::mouseClick(ui().Btn_next, Qt::LeftButton);
+    QCOMPARE(ui().Red_Eng->toPlainText(), QStringLiteral("banana"));
     QCOMPARE(marks(ui().Red_Eng), QStringLiteral(".rrrr."));
 
     // With Greek on top the English, and the marks, are in the bottom box.
     ui().Check_top->setChecked(true);
-    showRow(BananaRow);
+    Form1->ItemNo = BananaRow - 1;
+    QTest::mouseClick(ui().Btn_next, Qt::LeftButton);
     QCOMPARE(ui().Red_Gk->toPlainText(), QStringLiteral("banana"));
     QCOMPARE(marks(ui().Red_Gk), QStringLiteral(".rrrr."));
     QCOMPARE(marks(ui().Red_Eng), QStringLiteral("......"));
