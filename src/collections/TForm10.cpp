@@ -15,6 +15,20 @@ namespace {
 const QString RandomHint = QStringLiteral("Ctrl+R");
 
 // The second box holds the imperfect for verbs that have no aorist of their own.
+// Greek marks are punctuation to the line breaker, which would split a form inside a word;
+// a line too wide for its box is broken only after the ", " between two forms.
+QString FitToBox(const QPlainTextEdit* box, const QString& text)
+{
+    const QFontMetrics metrics(box->font());
+    const int room = box->contentsRect().width() - 2 * int(box->document()->documentMargin()) - 2;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (metrics.horizontalAdvance(line) > room)
+            line.replace(QLatin1String(", "), QLatin1String(",\n"));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString secondHeading(const QString& meaning)
 {
     static const QStringList imperfect{ QStringLiteral("be"), QStringLiteral("know, understand"),
@@ -114,7 +128,7 @@ void TForm10::LstPrincPartClickPROCEDURE()
             // Alternative forms stand on lines of their own; no empty line follows the last.
             QString text = QString::fromLatin1(entry.parts[i - 1]);
             text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            Mem(i)->setPlainText(text);
+            Mem(i)->setPlainText(FitToBox(Mem(i), text));
             Mem(i)->moveCursor(QTextCursor::Start);
         }
     }

@@ -62,6 +62,7 @@ private slots:
     void colourIsChosenAndRecordedAtClosing();
     void escClosesOnlyThisWindow();
     void clickIntoABoxGivesTheFocusBackToTheList();
+    void lineTooWideBreaksOnlyBetweenForms();
     void chosenColourIsTheColourAtTheNextStart();
 
 private:
@@ -261,6 +262,14 @@ void TestPrincipalParts::clickIntoABoxGivesTheFocusBackToTheList()
     QCOMPARE(QApplication::focusWidget(), ui().LstPrincPart);
     QTest::keyClick(ui().LstPrincPart, Qt::Key_Down);
     QCOMPARE(ui().LblEng->text(), QStringLiteral("lead"));
+}
+
+void TestPrincipalParts::lineTooWideBreaksOnlyBetweenForms()
+{
+    select(76); // swear: two forms on one line, too wide for a box
+    QCOMPARE(ui().Mem4->toPlainText(), QStringLiteral("o0mw&mosmai,\no0mw&momai"));
+    select(0);
+    QCOMPARE(ui().Mem4->toPlainText(), QStringLiteral("h!ggelmai"));
 }
 
 void TestPrincipalParts::chosenColourIsTheColourAtTheNextStart()
