@@ -55,6 +55,7 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Combo_mode, &QComboBox::activated, this, &TForm1::Combo_modeChange);
     connect(ui->PnlEsc, &TPanel::clicked, this, &TForm1::PnlEscClick);
     ConnectPracticeTest();
+    SetUpSearch();
 
     FormCreate();
 }

@@ -151,10 +151,30 @@ public:
 
     // --- Search ---
     // The search box's colour and the search button's caption are the search's state.
+    inline static const QString SearchPrompt = QStringLiteral("Enter search text (English)");
+    // What "End search" returns to, saved by the first search of a chain.
+    int ItemNo_prev = 0;
+    int ComboSourceIndex_prev = 0;
+    QString RedEng_prev;
+    QString RedGk_prev;
+
     bool SearchActive() const; // the search box has the search background (clInfoBk)
     bool ResultsCurrent() const; // the search button reads "End search"
+    void SetUpSearch(); // connects the search controls; run once by the constructor
+    void Btn_searchClick();
+    void Clear_Arr_Search();
     void SearchTextRed();
     void EndSearch();
+    void Edt_searchChange();
+    void Edt_searchClick();
+    void Edt_searchKeyDown(int key);
+    void Edt_searchKeyPress(QChar& key);
+    void Btn_searchKeyDown(int key);
+    void Btn_nextKeyDown(int key);
+    void Btn_prevKeyDown(int key);
+    void ChkWholeWordClick();
+    void ChkWholeWordKeyDown(int key);
+    void ChkWholeWordMouseEnter();
 
     // --- The other windows ---
     void BtnPrincPartClick();

@@ -18,6 +18,17 @@ struct KeyRule
 const std::vector<KeyRule>& keyRules()
 {
     static const std::vector<KeyRule> rules = {
+        { Qt::Key_Escape,
+            [](TForm1& form, Qt::KeyboardModifiers) {
+                return !form.ResultsCurrent() && form.ui->Edt_search->text() != TForm1::SearchPrompt;
+            },
+            [](TForm1& form) {
+                form.ui->Edt_search->setText(TForm1::SearchPrompt);
+                if (form.ui->Btn_next->isEnabled())
+                    form.ui->Btn_next->setFocus();
+            } },
+        { Qt::Key_Escape, [](TForm1& form, Qt::KeyboardModifiers) { return form.ResultsCurrent(); },
+            [](TForm1& form) { form.EndSearch(); } },
         { Qt::Key_F4, [](TForm1&, Qt::KeyboardModifiers shift) { return shift.testFlag(Qt::AltModifier); },
             [](TForm1& form) { form.close(); } },
         { Qt::Key_Escape,

@@ -1,5 +1,5 @@
 // Measures what grows with the size of Sources.txt: the check and load, choosing a source,
-// filling the List source window, and the random order. Run from the build folder:
+// filling the List source window, the search, and the random order. Run from the build folder:
 //   ./mnemora-bench [items ...]      (default: 50000 1000000)
 #include "app/Platform.h"
 #include "app/Windows.h"
@@ -96,6 +96,28 @@ int main(int argc, char* argv[])
         Form1->ui->Check_top->setChecked(true);
         Form1->ui->Check_top->setChecked(false);
         report("Greek on top on and off (two swaps)", Form1->WorkingCount, ms(timer));
+
+        // Each search starts from the idle state, so it also saves the working list.
+        const struct
+        {
+            const char* text;
+            bool wholeWord;
+        } searches[] = { { "to", false }, { "to", true }, { "zebra", false }, { "zebra", true } };
+        for (const auto& search : searches) {
+            Form1->ui->ChkWholeWord->setChecked(search.wholeWord);
+            Form1->ui->Edt_search->setText(QString::fromLatin1(search.text));
+            timer.start();
+            Form1->Btn_searchClick();
+            const double searchMs = ms(timer);
+            const QByteArray what = QByteArray("search \"") + search.text + "\"" + (search.wholeWord ? " whole" : "")
+                + " (" + QByteArray::number(Form1->WorkingCount) + " hits)";
+            report(what.constData(), Form1->ItemCount, searchMs);
+            timer.start();
+            Form1->Btn_searchClick(); // "End search"
+            if (&search == searches)
+                report("End search (restore the working list)", Form1->WorkingCount, ms(timer));
+        }
+        Form1->ui->ChkWholeWord->setChecked(false);
 
         if (items <= 50000) {
             timer.start();

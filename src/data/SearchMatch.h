@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QStringView>
+
+// The rules of the English search, apart from any window: which texts are hits, and which
+// occurrences in a text shown get marked.
+namespace SearchMatch {
+
+// A letter here is one of A to Z in either case; accented letters, digits, apostrophes and
+// hyphens are word boundaries.
+bool isLetter(QChar c);
+
+// Whether the occurrence text[start, start + length) stands alone: no letter right before it
+// (unless it starts the text) and none right after it (unless it ends the text).
+bool isWholeWordAt(QStringView text, qsizetype start, qsizetype length);
+
+// Whether an item whose English text is `text` is a hit. Containment with case ignored for all
+// letters (simple case folding); with whole word on, the first such occurrence alone decides.
+bool matches(QStringView text, QStringView search, bool wholeWord);
+
+// The start offsets of the occurrences to mark in `text`, left to right. Occurrences never
+// overlap, case is ignored for a to z only, and with whole word on each occurrence is judged by
+// itself. An empty search marks nothing.
+QList<qsizetype> occurrencesToMark(QStringView text, QStringView search, bool wholeWord);
+
+} // namespace SearchMatch

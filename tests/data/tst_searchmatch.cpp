@@ -1,0 +1,108 @@
+// The search's rules: which English texts are hits, and which occurrences get marked.
+#include "data/SearchMatch.h"
+
+#include <QTest>
+
+using Offsets = QList<qsizetype>;
+
+namespace {
+void matchRow(const char* name, const QString& text, const QString& search, bool wholeWord, bool hit)
+{
+    QTest::newRow(name) << text << search << wholeWord << hit;
+}
+
+void markRow(const char* name, const QString& text, const QString& search, bool wholeWord, const Offsets& marks)
+{
+    QTest::newRow(name) << text << search << wholeWord << marks;
+}
+} // namespace
+
+class TestSearchMatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void matches_data();
+    void matches();
+    void occurrencesToMark_data();
+    void occurrencesToMark();
+};
+
+void TestSearchMatch::matches_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<bool>("hit");
+
+    matchRow("to: to go", "to go", "to", false, true);
+    matchRow("to: tomorrow", "tomorrow", "to", false, true);
+    matchRow("to: into", "into", "to", false, true);
+    matchRow("whole to: to go", "to go", "to", true, true);
+    matchRow("whole to: tomorrow", "tomorrow", "to", true, false);
+    matchRow("whole to: into", "into", "to", true, false);
+    matchRow("whole to: ends the text", "go into it, to", "to", true, false);
+    matchRow("whole to: alone, ends the text", "I went to", "to", true, true);
+
+    matchRow("cat: first occurrence in a word", "concatenate; cat", "cat", false, true);
+    matchRow("whole cat: first occurrence decides", "concatenate; cat", "cat", true, false);
+    matchRow("whole cat: apostrophe", "cat's", "cat", true, true);
+    matchRow("whole cat: hyphen", "cat-like", "cat", true, true);
+    matchRow("whole cat: digit", "cat9", "cat", true, true);
+    matchRow("whole cat: catalogue", "catalogue", "cat", true, false);
+    matchRow("whole cat: accented letter is no letter", "écat", "cat", true, true);
+
+    matchRow("case: capitals", "The CAT", "cat", false, true);
+    matchRow("case: accented capital", "ÉCOLE", "école", false, true);
+    matchRow("case: accented capital, whole", "une ÉCOLE", "école", true, true);
+    matchRow("case: search in capitals", "déjà vu", "DÉJÀ", false, true);
+    matchRow("not trimmed", "cat", "cat ", false, false);
+    matchRow("not trimmed, hit", "cat food", "cat ", false, true);
+    matchRow("absent", "dog", "cat", false, false);
+    matchRow("longer than the text", "ca", "cat", false, false);
+}
+
+void TestSearchMatch::matches()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, search);
+    QFETCH(bool, wholeWord);
+    QFETCH(bool, hit);
+    QCOMPARE(SearchMatch::matches(text, search, wholeWord), hit);
+}
+
+void TestSearchMatch::occurrencesToMark_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<Offsets>("marks");
+
+    markRow("ana in banana: no overlap", "banana", "ana", false, Offsets{ 1 });
+    markRow("a in banana", "banana", "a", false, Offsets{ 1, 3, 5 });
+    markRow("aa in aaaaa", "aaaaa", "aa", false, Offsets{ 0, 2 });
+    markRow("case of a to z ignored", "BaNaNa", "ANA", false, Offsets{ 1 });
+    markRow("accented capital not marked", "ÉCOLE", "école", false, Offsets{});
+    markRow("accented small not marked by capital", "école", "ÉCOLE", false, Offsets{});
+    markRow("accented letters exact", "une école", "école", false, Offsets{ 4 });
+    markRow("both occurrences", "concatenate; cat", "cat", false, Offsets{ 3, 13 });
+    markRow("whole: each occurrence by itself", "concatenate; cat", "cat", true, Offsets{ 13 });
+    markRow("whole: apostrophe, hyphen, digit, longer word", "cat's cat-like cat9 catalogue", "cat", true,
+        Offsets{ 0, 6, 15 });
+    markRow("whole: skipped occurrences still consume text", "catcat cat", "cat", true, Offsets{ 7 });
+    markRow("empty search", "banana", "", false, Offsets{});
+    markRow("empty text", "", "a", false, Offsets{});
+    markRow("prompt text absent", "to go", "Enter search text (English)", false, Offsets{});
+}
+
+void TestSearchMatch::occurrencesToMark()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, search);
+    QFETCH(bool, wholeWord);
+    QFETCH(Offsets, marks);
+    QCOMPARE(SearchMatch::occurrencesToMark(text, search, wholeWord), marks);
+}
+
+QTEST_GUILESS_MAIN(TestSearchMatch)
+#include "tst_searchmatch.moc"
