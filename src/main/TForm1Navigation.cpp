@@ -4,10 +4,6 @@
 #include "app/Controls.h"
 #include "ui_TForm1.h"
 
-namespace {
-const QString SearchPrompt = QStringLiteral("Enter search text (English)");
-} // namespace
-
 QString TForm1::CurrentMode() const
 {
     return ui->Combo_mode->currentText();
