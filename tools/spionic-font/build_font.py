@@ -20,6 +20,7 @@ Needs python3-fonttools (Debian).
 
 import argparse
 import sys
+from pathlib import Path
 import unicodedata
 
 from fontTools.feaLib.builder import addOpenTypeFeaturesFromString
@@ -36,13 +37,10 @@ DEFAULT_SOURCE = "/usr/share/fonts/opentype/didot/GFSDidot.otf"
 FAMILY = "SPIonic"
 VERSION = "1.000"
 
-# ASCII letter -> Greek lower-case letter. Both v and j are the final sigma.
-LOWER = {
-    "a": "α", "b": "β", "g": "γ", "d": "δ", "e": "ε", "z": "ζ", "h": "η",
-    "q": "θ", "i": "ι", "k": "κ", "l": "λ", "m": "μ", "n": "ν", "c": "ξ",
-    "o": "ο", "p": "π", "r": "ρ", "s": "σ", "v": "ς", "j": "ς", "t": "τ",
-    "u": "υ", "f": "φ", "x": "χ", "y": "ψ", "w": "ω",
-}
+# ASCII letter -> Greek lower-case letter, as the converter reads them (v and j: final sigma).
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from spionic import LOWER_LETTERS as LOWER  # noqa: E402
+
 # Capitals are the same letters in upper case; a capital final sigma is Σ.
 UPPER = {code.upper(): greek.upper() for code, greek in LOWER.items()}
 
