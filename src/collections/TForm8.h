@@ -20,7 +20,11 @@ public:
 
     std::unique_ptr<Ui::TForm8> ui;
 
+    void FormClose();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 };
 
 extern TForm8* Form8;

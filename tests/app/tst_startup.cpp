@@ -1,6 +1,7 @@
 // Start-up and shutdown of the main window: the font check, the three start-up states and
 // the Resources button.
 #include "app/Platform.h"
+#include "collections/TForm8.h"
 #include "main/TForm1.h"
 #include "support/TestSupport.h"
 #include "ui_TForm1.h"
@@ -34,6 +35,7 @@ private slots:
     void missingFileWritesSampleThenReloadLoadsIt();
     void windowsAreMadeInOrderWithCaptions();
     void resourcesButtonOpensChosenFile();
+    void startupQuotationShowsUntilClosedOnce();
 };
 
 void TestStartup::fontCheckIgnoresCaseAndPosition_data()
@@ -187,6 +189,29 @@ void TestStartup::resourcesButtonOpensChosenFile()
     QCOMPARE(Platform::Testing::shown().size(), 1);
     QCOMPARE(Platform::Testing::shown().first().kind, Platform::Testing::Kind::Error);
     QVERIFY(Platform::Testing::shown().first().text.contains("notes.pdf"));
+}
+
+void TestStartup::startupQuotationShowsUntilClosedOnce()
+{
+    Program program(Program::Options{ true, TwoSources, true }, [](const QString& folder) {
+        Program::writeFile(QDir(folder).filePath("Settings.ini"),
+            "-16777201\r\n-16777211\r\n15793151\r\n18\r\n16\r\n14\r\n14\r\nTimes New Roman\r\nBlack\r\n"
+            "Black\r\n16777215\r\n15793151\r\nQuoteAtStartupYes\r\n");
+    });
+    // The quotation window takes the activation as it opens, so wait for it, not for Form1.
+    Form1->show();
+    QTRY_VERIFY(!Form8->isHidden());
+
+    // Still pending: coming back to the main window brings the quotation up again.
+    Form8->hide();
+    Form1->activateWindow();
+    QTRY_VERIFY(!Form8->isHidden());
+
+    Form8->close();
+    QVERIFY(Form1->QuoteRunOnceAtStartup);
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(Form8->isHidden());
 }
 
 QTEST_MAIN(TestStartup)
