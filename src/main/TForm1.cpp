@@ -84,10 +84,39 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
+void TForm1::SetEnabled(const std::vector<QWidget*>& controls, bool enabled)
 {
     for (QWidget* control : controls)
         control->setEnabled(enabled);
+}
+
+void TForm1::SetVisible(const std::vector<QWidget*>& controls, bool visible)
+{
+    for (QWidget* control : controls)
+        control->setVisible(visible);
+}
+
+void TForm1::SetTextColour(const std::vector<QWidget*>& controls, TColor colour)
+{
+    for (QWidget* control : controls)
+        ControlColours::setText(control, colour);
+}
+
+std::vector<QWidget*> TForm1::FileProblemControls() const
+{
+    return { ui->Red_Eng, ui->Red_Gk, ui->Combo_src, ui->Btn_prev, ui->Btn_next, ui->Check_random, ui->Combo_mode,
+        ui->BtnPrincPart, ui->Check_top, ui->Edt_search, ui->Btn_search, ui->BtnQuotes, ui->BtnResources,
+        ui->ChkWholeWord, ui->EdtTestQ, ui->Btn_list, ui->RedSPIonic, ui->BtnUp, ui->BtnDown };
+}
+
+std::vector<QWidget*> TForm1::AnswerControls() const
+{
+    return { ui->Panel, ui->Shp_correct, ui->Shp_incorrect, ui->Pnl_right, ui->Pnl_wrong };
+}
+
+std::vector<QWidget*> TForm1::GaugeControls() const
+{
+    return { ui->Gauge, ui->Shape1, ui->Shape2, ui->Shape3, ui->Shape4, ui->Shape5, ui->Lbl_pc };
 }
 
 bool TForm1::AllSourcesSelected() const

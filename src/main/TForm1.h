@@ -10,9 +10,9 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Ui {
 class TForm1;
@@ -189,7 +189,13 @@ public:
     void ShowSourceLabel(bool withPrefix = false); // the rule for Lbl_source
     void ShowItemCounter(); // "ItemNo of WorkingCount"
     void SetNoticeLines(const QStringList& lines);
-    static void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled);
+    static void SetEnabled(const std::vector<QWidget*>& controls, bool enabled);
+    static void SetVisible(const std::vector<QWidget*>& controls, bool visible);
+    static void SetTextColour(const std::vector<QWidget*>& controls, TColor colour);
+    // The controls the file-problem state disables; the answer panel with the score boxes.
+    std::vector<QWidget*> FileProblemControls() const;
+    std::vector<QWidget*> AnswerControls() const;
+    std::vector<QWidget*> GaugeControls() const; // the score bar, its tick marks and its label
 
 signals:
     // Emitted after the closing step; the program ends with the main window.

@@ -15,10 +15,7 @@ void TForm1::AutomaticInitiate()
     SetEnabled({ ui->Edt_search, ui->Btn_search, ui->RedSPIonic, ui->BtnUp, ui->BtnDown }, false);
     ui->Lbl_GkEditor->hide();
 
-    for (QWidget* control : { static_cast<QWidget*>(ui->Panel), static_cast<QWidget*>(ui->Shp_correct),
-             static_cast<QWidget*>(ui->Shp_incorrect), static_cast<QWidget*>(ui->Pnl_right),
-             static_cast<QWidget*>(ui->Pnl_wrong) })
-        control->hide();
+    SetVisible(AnswerControls(), false);
 
     // Red on red would vanish.
     const bool redWindow = Colours::toQColor(ControlColours::background(this)) == QColor(255, 0, 0);
@@ -26,11 +23,8 @@ void TForm1::AutomaticInitiate()
     ui->PnlEsc->show();
 
     ui->Btn_next->resize(ui->Btn_next->width(), FullNextHeight);
-    for (QWidget* control :
-        { static_cast<QWidget*>(ui->Btn_correct), static_cast<QWidget*>(ui->Btn_oops), static_cast<QWidget*>(ui->Gauge),
-            static_cast<QWidget*>(ui->Shape1), static_cast<QWidget*>(ui->Shape2), static_cast<QWidget*>(ui->Shape3),
-            static_cast<QWidget*>(ui->Shape4), static_cast<QWidget*>(ui->Shape5), static_cast<QWidget*>(ui->Lbl_pc) })
-        control->hide();
+    SetVisible({ ui->Btn_correct, ui->Btn_oops }, false);
+    SetVisible(GaugeControls(), false);
 
     SetEnabled({ ui->Check_top, ui->Check_random }, true);
     ui->Panel_itemno->show();
@@ -40,8 +34,7 @@ void TForm1::AutomaticInitiate()
     ui->RedSPIonic->clear();
     ui->Lbl_TestProg->hide();
     SetEnabled({ ui->EdtTestQ, ui->Combo_src, ui->Btn_list, ui->ChkWholeWord }, false);
-    for (QWidget* label : { ui->Lbl_TestQTotal, ui->Lbl_TestQ })
-        ControlColours::setText(label, Colours::clGrayText);
+    SetTextColour({ ui->Lbl_TestQTotal, ui->Lbl_TestQ }, Colours::clGrayText);
 
     // With "Randomise" on the order restarts without a draw: the first tick may show the item
     // already on display.

@@ -144,8 +144,7 @@ void TForm1::TooFewItems()
         { ui->Btn_prev, ui->Check_top, ui->Btn_next, ui->Combo_mode, ui->BtnPrincPart, ui->Check_random, ui->Edt_search,
             ui->Btn_search, ui->Btn_list, ui->EdtTestQ, ui->ChkWholeWord, ui->RedSPIonic, ui->BtnUp, ui->BtnDown },
         false);
-    for (QWidget* label : { ui->Lbl_TestQ, ui->Label1, ui->Lbl_TestQTotal })
-        ControlColours::setText(label, Colours::clGrayText);
+    SetTextColour({ ui->Lbl_TestQ, ui->Label1, ui->Lbl_TestQTotal }, Colours::clGrayText);
     ui->Img_GearsGreen->hide();
     ui->Img_GearsGray->show();
 }
@@ -158,8 +157,7 @@ void TForm1::TooFewItemsFixed()
         { ui->Check_top, ui->Btn_next, ui->Combo_mode, ui->BtnPrincPart, ui->Check_random, ui->Edt_search,
             ui->Btn_search, ui->Btn_list, ui->EdtTestQ, ui->ChkWholeWord, ui->RedSPIonic, ui->BtnUp, ui->BtnDown },
         true);
-    for (QWidget* label : { ui->Lbl_TestQ, ui->Label1, ui->Lbl_TestQTotal })
-        ControlColours::setText(label, Colours::clWindowText);
+    SetTextColour({ ui->Lbl_TestQ, ui->Label1, ui->Lbl_TestQTotal }, Colours::clWindowText);
     ui->Img_GearsGreen->show();
     ui->Img_GearsGray->hide();
 }

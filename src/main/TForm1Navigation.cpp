@@ -89,8 +89,7 @@ void TForm1::Combo_modeChange()
         ui->EdtTestQ->setEnabled(true);
         ui->Lbl_TestProg->hide();
         ui->Btn_list->setEnabled(true);
-        for (QWidget* label : { ui->Lbl_TestQ, ui->Lbl_TestQTotal })
-            ControlColours::setText(label, Colours::clWindowText);
+        SetTextColour({ ui->Lbl_TestQ, ui->Lbl_TestQTotal }, Colours::clWindowText);
         ui->Panel_itemno->show();
         RestoreTestCount();
     }
@@ -114,14 +113,9 @@ void TForm1::ResetRegularMode()
     SetEnabled({ ui->RedSPIonic, ui->BtnUp, ui->BtnDown }, true);
     ui->Lbl_GkEditor->show();
 
-    for (QWidget* control : { static_cast<QWidget*>(ui->Panel), static_cast<QWidget*>(ui->Shp_correct),
-             static_cast<QWidget*>(ui->Shp_incorrect), static_cast<QWidget*>(ui->Pnl_right),
-             static_cast<QWidget*>(ui->Pnl_wrong), static_cast<QWidget*>(ui->Btn_correct),
-             static_cast<QWidget*>(ui->Btn_oops), static_cast<QWidget*>(ui->Gauge), static_cast<QWidget*>(ui->Shape1),
-             static_cast<QWidget*>(ui->Shape2), static_cast<QWidget*>(ui->Shape3), static_cast<QWidget*>(ui->Shape4),
-             static_cast<QWidget*>(ui->Shape5), static_cast<QWidget*>(ui->Lbl_pc),
-             static_cast<QWidget*>(ui->Lbl_TestProg) })
-        control->hide();
+    SetVisible(AnswerControls(), false);
+    SetVisible(GaugeControls(), false);
+    SetVisible({ ui->Btn_correct, ui->Btn_oops, ui->Lbl_TestProg }, false);
 
     SetEnabled({ ui->Combo_src, ui->Btn_editfile, ui->Btn_reload, ui->Edt_search, ui->Btn_search, ui->Check_top,
                    ui->EdtTestQ, ui->Btn_list, ui->Btn_prev, ui->ChkWholeWord, ui->Check_random },
@@ -129,8 +123,7 @@ void TForm1::ResetRegularMode()
     ui->BtnPrincPart->show();
     ui->Panel_itemno->show();
     ui->Btn_next->resize(ui->Btn_next->width(), FullNextHeight);
-    for (QWidget* label : { ui->Lbl_TestQ, ui->Lbl_TestQTotal })
-        ControlColours::setText(label, Colours::clWindowText);
+    SetTextColour({ ui->Lbl_TestQ, ui->Lbl_TestQTotal }, Colours::clWindowText);
 
     ui->Combo_mode->setCurrentIndex(ui->Combo_mode->findText(QStringLiteral("Regular")));
 

@@ -95,10 +95,7 @@ void TForm1::ResetScore()
 
 void TForm1::TestPractice_Initiate()
 {
-    for (QWidget* control : { static_cast<QWidget*>(ui->Panel), static_cast<QWidget*>(ui->Shp_correct),
-             static_cast<QWidget*>(ui->Shp_incorrect), static_cast<QWidget*>(ui->Pnl_right),
-             static_cast<QWidget*>(ui->Pnl_wrong) })
-        control->show();
+    SetVisible(AnswerControls(), true);
 
     // "Greek on top" keeps its state, only it cannot change during the round.
     SetEnabled({ ui->Combo_src, ui->Btn_editfile, ui->Btn_reload, ui->Edt_search, ui->Btn_search, ui->Check_top,
@@ -141,10 +138,8 @@ void TForm1::TestPractice_Initiate()
     ShowItemCounter();
 
     ui->Btn_next->resize(ui->Btn_next->width(), HalfNextHeight);
-    for (QWidget* control : { static_cast<QWidget*>(ui->Btn_oops), static_cast<QWidget*>(ui->Gauge),
-             static_cast<QWidget*>(ui->Shape1), static_cast<QWidget*>(ui->Shape2), static_cast<QWidget*>(ui->Shape3),
-             static_cast<QWidget*>(ui->Shape4), static_cast<QWidget*>(ui->Shape5), static_cast<QWidget*>(ui->Lbl_pc) })
-        control->show();
+    ui->Btn_oops->show();
+    SetVisible(GaugeControls(), true);
 
     ResetScore();
 
@@ -174,8 +169,7 @@ void TForm1::TestInitiate()
 
     ui->Btn_correct->show();
     SetEnabled({ ui->Btn_correct, ui->Btn_oops, ui->EdtTestQ, ui->Btn_list }, false);
-    for (QWidget* label : { ui->Lbl_TestQ, ui->Lbl_TestQTotal })
-        ControlColours::setText(label, Colours::clGrayText);
+    SetTextColour({ ui->Lbl_TestQ, ui->Lbl_TestQTotal }, Colours::clGrayText);
     ui->Panel_itemno->hide();
     ui->Check_random->setEnabled(false);
     ui->Lbl_TestProg->setText(QStringLiteral("1 of %1").arg(WorkingCount));
@@ -258,8 +252,7 @@ bool TForm1::TestDraw()
         WorkingCount = WorkingCount_PrevTest;
         ui->EdtTestQ->setEnabled(true);
         ui->Btn_list->setEnabled(true);
-        for (QWidget* label : { ui->Lbl_TestQTotal, ui->Lbl_TestQ })
-            ControlColours::setText(label, Colours::clWindowText);
+        SetTextColour({ ui->Lbl_TestQTotal, ui->Lbl_TestQ }, Colours::clWindowText);
         ui->Panel->hide();
         if (Form3) {
             CentreOnMainWindow(Form3);

@@ -94,9 +94,8 @@ void TForm1::SetUpSearch()
     connect(ui->Edt_search, &QLineEdit::textChanged, this, &TForm1::Edt_searchChange);
     connect(ui->ChkWholeWord, &QCheckBox::toggled, this, &TForm1::ChkWholeWordClick);
     auto* events = new SearchControlEvents(this);
-    for (QWidget* control : { static_cast<QWidget*>(ui->Edt_search), static_cast<QWidget*>(ui->Btn_search),
-             static_cast<QWidget*>(ui->Btn_next), static_cast<QWidget*>(ui->Btn_prev),
-             static_cast<QWidget*>(ui->ChkWholeWord) })
+    for (QWidget* control :
+        std::vector<QWidget*>{ ui->Edt_search, ui->Btn_search, ui->Btn_next, ui->Btn_prev, ui->ChkWholeWord })
         control->installEventFilter(events);
 }
 
@@ -119,12 +118,8 @@ void TForm1::Btn_searchClick()
     ui->Combo_src->setEnabled(false);
     ui->Check_random->setChecked(false);
     SetEnabled({ ui->Check_random, ui->Btn_editfile, ui->Btn_reload, ui->EdtTestQ }, false);
-    ControlColours::setText(ui->Lbl_TestQTotal, Colours::clGrayText);
-    ControlColours::setText(ui->Lbl_TestQ, Colours::clGrayText);
-    for (QWidget* control : { static_cast<QWidget*>(ui->Panel), static_cast<QWidget*>(ui->Shp_correct),
-             static_cast<QWidget*>(ui->Shp_incorrect), static_cast<QWidget*>(ui->Pnl_right),
-             static_cast<QWidget*>(ui->Pnl_wrong) })
-        control->hide();
+    SetTextColour({ ui->Lbl_TestQTotal, ui->Lbl_TestQ }, Colours::clGrayText);
+    SetVisible(AnswerControls(), false);
     ui->Combo_mode->setCurrentIndex(0);
     SetEnabled({ ui->Combo_mode, ui->Check_top }, false);
 
@@ -214,8 +209,7 @@ void TForm1::EndSearch()
     SetEnabled({ ui->RedSPIonic, ui->BtnUp, ui->BtnDown, ui->Combo_src, ui->Check_random, ui->Btn_editfile,
                    ui->Btn_reload, ui->Combo_mode, ui->Check_top, ui->EdtTestQ, ui->Btn_list },
         true);
-    ControlColours::setText(ui->Lbl_TestQTotal, Colours::clWindowText);
-    ControlColours::setText(ui->Lbl_TestQ, Colours::clWindowText);
+    SetTextColour({ ui->Lbl_TestQTotal, ui->Lbl_TestQ }, Colours::clWindowText);
     ui->Panel->hide();
 
     Arr_work = Arr_work_prev;

@@ -96,31 +96,18 @@ void TForm1::FillSourceBox(const QStringList& headings)
 
 void TForm1::FileProblem()
 {
-    SetEnabled({ ui->Red_Eng, ui->Red_Gk, ui->Combo_src, ui->Btn_prev, ui->Btn_next, ui->Check_random, ui->Combo_mode,
-                   ui->BtnPrincPart, ui->Check_top, ui->Edt_search, ui->Btn_search, ui->BtnQuotes, ui->BtnResources,
-                   ui->ChkWholeWord, ui->EdtTestQ, ui->Btn_list, ui->RedSPIonic, ui->BtnUp, ui->BtnDown },
-        false);
-    for (QWidget* control : { static_cast<QWidget*>(ui->Panel_itemno), static_cast<QWidget*>(ui->Lbl_TestProg),
-             static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->Lbl_TestQTotal),
-             static_cast<QWidget*>(ui->Img_GearsGreen) })
-        control->hide();
-    ControlColours::setText(ui->Lbl_TestQTotal, Colours::clGrayText);
-    ControlColours::setText(ui->Lbl_TestQ, Colours::clGrayText);
+    SetEnabled(FileProblemControls(), false);
+    SetVisible({ ui->Panel_itemno, ui->Lbl_TestProg, ui->Label1, ui->Lbl_TestQTotal, ui->Img_GearsGreen }, false);
+    SetTextColour({ ui->Lbl_TestQTotal, ui->Lbl_TestQ }, Colours::clGrayText);
     ui->Red_fileprob->show();
     ui->Img_GearsGray->show();
 }
 
 void TForm1::FileProblemFixed()
 {
-    SetEnabled({ ui->Red_Eng, ui->Red_Gk, ui->Combo_src, ui->Btn_prev, ui->Btn_next, ui->Check_random, ui->Combo_mode,
-                   ui->BtnPrincPart, ui->Check_top, ui->Edt_search, ui->Btn_search, ui->BtnQuotes, ui->BtnResources,
-                   ui->ChkWholeWord, ui->EdtTestQ, ui->Btn_list, ui->RedSPIonic, ui->BtnUp, ui->BtnDown },
-        true);
-    for (QWidget* control : { static_cast<QWidget*>(ui->Panel_itemno), static_cast<QWidget*>(ui->Label1),
-             static_cast<QWidget*>(ui->Lbl_TestQTotal), static_cast<QWidget*>(ui->Img_GearsGreen) })
-        control->show();
-    ControlColours::setText(ui->Lbl_TestQTotal, Colours::clWindowText);
-    ControlColours::setText(ui->Lbl_TestQ, Colours::clWindowText);
+    SetEnabled(FileProblemControls(), true);
+    SetVisible({ ui->Panel_itemno, ui->Label1, ui->Lbl_TestQTotal, ui->Img_GearsGreen }, true);
+    SetTextColour({ ui->Lbl_TestQTotal, ui->Lbl_TestQ }, Colours::clWindowText);
     ui->Red_fileprob->hide();
     ui->Img_GearsGray->hide();
 }
