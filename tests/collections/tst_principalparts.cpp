@@ -71,9 +71,8 @@ private:
 
 void TestPrincipalParts::init()
 {
-    m_program = std::make_unique<Program>(Program::Options{ true, "*A\r\nx*y\r\nz*w\r\n", true });
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    m_program = TestSupport::startShown("*A\r\nx*y\r\nz*w\r\n");
+    QVERIFY(m_program);
     QTest::mouseClick(Form1->ui->BtnPrincPart, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(Form10));
 }

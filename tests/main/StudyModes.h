@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared steps of the study-mode tests: choosing a source or a mode as the user does, reading
+// Shared steps of the main-window tests: choosing a source or a mode as the user does, reading
 // the display, and answering a modal window from inside its exec().
 #include "main/TForm1.h"
 #include "main/TForm6.h"

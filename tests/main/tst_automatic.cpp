@@ -83,9 +83,8 @@ private:
 void TestAutomatic::init()
 {
     Random::seed(99);
-    m_program = std::make_unique<Program>(Program::Options{ true, Vocabulary, true });
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    m_program = TestSupport::startShown(Vocabulary);
+    QVERIFY(m_program);
 }
 
 void TestAutomatic::cleanup()

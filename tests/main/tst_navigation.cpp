@@ -46,9 +46,8 @@ private:
 void TestNavigation::init()
 {
     Random::seed(4711);
-    m_program = std::make_unique<Program>(Program::Options{ true, Vocabulary, true });
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    m_program = TestSupport::startShown(Vocabulary);
+    QVERIFY(m_program);
 }
 
 void TestNavigation::cleanup()

@@ -103,9 +103,8 @@ private:
 void TestPracticeTest::init()
 {
     Random::seed(2024);
-    m_program = std::make_unique<Program>(Program::Options{ true, Vocabulary, true });
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    m_program = TestSupport::startShown(Vocabulary);
+    QVERIFY(m_program);
 }
 
 void TestPracticeTest::cleanup()

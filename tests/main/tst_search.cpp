@@ -1,5 +1,6 @@
 // The search on the main window: the search button, the results as the working list, marking,
 // whole word, "End search", the search box's keys and the Esc rules.
+#include "StudyModes.h"
 #include "app/Controls.h"
 #include "data/Random.h"
 #include "main/TForm1.h"
@@ -11,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+using namespace StudyModes;
 using TestSupport::Program;
 
 namespace {
@@ -33,19 +35,6 @@ const QByteArray Vocabulary = "*Animals\r\n"
 const int Items = 12;
 const int BananaRow = 8;
 const QString Prompt = QStringLiteral("Enter search text (English)");
-
-Ui::TForm1& ui()
-{
-    return *Form1->ui;
-}
-
-void choose(const QString& source)
-{
-    const int index = ui().Combo_src->findText(source, Qt::MatchExactly);
-    QVERIFY2(index >= 0, qPrintable(source));
-    ui().Combo_src->setCurrentIndex(index);
-    emit ui().Combo_src->activated(index);
-}
 
 void search(const QString& text)
 {
@@ -156,9 +145,8 @@ private:
 void TestSearch::init()
 {
     Random::seed(4242);
-    m_program = std::make_unique<Program>(Program::Options{ true, Vocabulary, true });
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    m_program = TestSupport::startShown(Vocabulary);
+    QVERIFY(m_program);
     QCOMPARE(Form1->ItemCount, Items);
 }
 

@@ -1,5 +1,6 @@
 // The sources file and the source box on the main window: notices, Reload and Edit, choosing
 // a source, "Randomise", "Greek on top" and the too-few-items state.
+#include "StudyModes.h"
 #include "app/Platform.h"
 #include "data/Random.h"
 #include "main/TForm1.h"
@@ -13,6 +14,7 @@
 
 #include <set>
 
+using namespace StudyModes;
 using TestSupport::Program;
 
 namespace {
@@ -25,19 +27,6 @@ const QByteArray Vocabulary = "above*a1nw\r\n"
                               "*Empty\r\n"
                               "*Five\r\na*1\r\nb*2\r\nc*3\r\nd*4\r\ne*5\r\n";
 
-Ui::TForm1& ui()
-{
-    return *Form1->ui;
-}
-
-void choose(const QString& source)
-{
-    const int index = ui().Combo_src->findText(source, Qt::MatchExactly);
-    QVERIFY2(index >= 0, qPrintable(source));
-    ui().Combo_src->setCurrentIndex(index);
-    emit ui().Combo_src->activated(index);
-}
-
 QStringList sourceBox()
 {
     QStringList entries;
@@ -46,10 +35,6 @@ QStringList sourceBox()
     return entries;
 }
 
-QString shown()
-{
-    return ui().Red_Eng->toPlainText() + " / " + ui().Red_Gk->toPlainText();
-}
 } // namespace
 
 class TestSources : public QObject
@@ -80,9 +65,8 @@ private:
 void TestSources::init()
 {
     Random::seed(12345);
-    m_program = std::make_unique<Program>(Program::Options{ true, Vocabulary, true });
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    m_program = TestSupport::startShown(Vocabulary);
+    QVERIFY(m_program);
 }
 
 void TestSources::cleanup()

@@ -81,6 +81,15 @@ void Program::writeFile(const QString& path, const QByteArray& bytes)
         qFatal("Could not write %s", qPrintable(path));
 }
 
+std::unique_ptr<Program> startShown(const QByteArray& sources)
+{
+    auto program = std::make_unique<Program>(Program::Options{ true, sources, true });
+    Form1->show();
+    if (!QTest::qWaitForWindowActive(Form1))
+        return nullptr;
+    return program;
+}
+
 QByteArray Program::readFile(const QString& path)
 {
     QFile in(path);

@@ -43,6 +43,10 @@ private:
     QString m_previousFolder;
 };
 
+// Makes the windows with `sources` as Sources.txt and shows the main window; null if the main
+// window never became active.
+std::unique_ptr<Program> startShown(const QByteArray& sources);
+
 // Makes the windows in the folder as it stands (for tests that prepare files themselves).
 void createWindowsIn(const QString& folder, bool fontInstalled = true);
 
