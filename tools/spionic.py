@@ -9,6 +9,9 @@ Command line:
     spionic.py to-unicode [TEXT...]
     spionic.py to-spionic [TEXT...]
 With no TEXT the whole of stdin is converted (line endings are kept).
+to-spionic refuses text holding a character that has no SPIonic code (see
+to_spionic): it names each such character on stderr, writes nothing and
+exits with status 1.
 """
 
 import sys
@@ -120,7 +123,11 @@ _REVERSE_PUNCTUATION = {
     "\u0387": ":", "\u00b7": ":",   # ano teleia; NFC turns it into the middle dot
     "\u037e": ";",                  # Greek question mark (NFC: the semicolon)
     "\u2019": "'", "\u1fbd": "'",   # apostrophe, koronis used as apostrophe
+    "\u02bc": "'",                  # modifier-letter apostrophe (Perseus texts)
+    "\u2014": "-", "\u2013": "-",   # em and en dash: the encoding's one dash
 }
+# ASCII characters that mean the same in SPIonic as in Unicode text.
+_PLAIN = set(" \r\n.,:;'-")
 # combined marks -> (narrow, wide); looked up by the set of marks present
 _REVERSE_MARKS = {
     marks: (narrow, wide if wide is not None else narrow)
@@ -148,8 +155,29 @@ def _mark_codes(marks, wide):
     return "".join(codes)
 
 
+class NoCodeError(ValueError):
+    """Unicode text holds characters that SPIonic cannot write."""
+
+    def __init__(self, faults):
+        self.faults = faults  # [(index in the text, character)]
+        shown = ", ".join("%r (U+%04X) at %d" % (ch, ord(ch), at) for at, ch in faults)
+        super().__init__("no SPIonic code for " + shown)
+
+
 def to_spionic(text):
-    """Unicode Greek -> SPIonic ASCII.  Unknown characters pass through."""
+    """Unicode Greek -> SPIonic ASCII.
+
+    Only Greek letters with the marks of the encoding, space, line breaks and
+    the punctuation that has a code can be written.  Anything else is refused
+    with NoCodeError rather than passed through, because in SPIonic it would
+    not stand for itself: digits, brackets and most ASCII signs are mark codes
+    (a "(" draws a rough breathing), Latin letters are Greek letters, and "<"
+    ">" or a macron have no code at all.  Editorial brackets therefore have to
+    be removed from a text before it is converted.
+    """
+    faults = _uncodable(text)
+    if faults:
+        raise NoCodeError(faults)
     decomposed = unicodedata.normalize("NFD", text)
     out = []
     i = 0
@@ -160,29 +188,48 @@ def to_spionic(text):
         while j < n and unicodedata.combining(decomposed[j]):
             j += 1
         marks = decomposed[i + 1:j]
-        # Marks the encoding has no code for (macron, breve, ...) are kept
-        # as they are, after the letter.
-        foreign = "".join(m for m in marks if m not in _KNOWN_MARKS)
         if ch in _REVERSE_LOWER:
             code = _REVERSE_LOWER[ch]
             out.append(code)
             out.append(_mark_codes(marks, code in WIDE_LETTERS))
             if IOTA_SUBSCRIPT in marks:
                 out.append("|")
-            out.append(foreign)
-            i = j
         elif ch in _REVERSE_UPPER:
             out.append(_mark_codes(marks, False))
             out.append(_REVERSE_UPPER[ch])
             if IOTA_SUBSCRIPT in marks:
                 out.append("|")
-            out.append(foreign)
-            i = j
         else:
             out.append(_REVERSE_PUNCTUATION.get(ch, ch))
-            i += 1
-    # Text outside the encoding goes back to its composed form.
-    return unicodedata.normalize("NFC", "".join(out))
+        i = j
+    return "".join(out)
+
+
+def _uncodable(text):
+    """[(index, character)] of the characters to_spionic cannot write.
+
+    Indexes count in the text as given: a composed letter whose mark has no
+    code is named whole, a separate mark with no code on its own.
+    """
+    faults = []
+    for at, ch in enumerate(text):
+        decomposed = unicodedata.normalize("NFD", ch)
+        base, marks = decomposed[0], decomposed[1:]
+        if base in _REVERSE_LOWER or base in _REVERSE_UPPER:
+            if all(m in _KNOWN_MARKS for m in marks):
+                continue
+        elif not marks and (ch in _PLAIN or ch in _REVERSE_PUNCTUATION):
+            continue
+        elif unicodedata.combining(ch) and ch in _KNOWN_MARKS and at > 0:
+            # a decomposed mark is judged with its letter
+            j = at - 1
+            while j > 0 and unicodedata.combining(text[j]):
+                j -= 1
+            base = unicodedata.normalize("NFD", text[j])[0]
+            if base in _REVERSE_LOWER or base in _REVERSE_UPPER:
+                continue
+        faults.append((at, ch))
+    return faults
 
 
 def main(argv):
@@ -192,10 +239,14 @@ def main(argv):
         return 2
     convert = to_unicode if argv[1] == "to-unicode" else to_spionic
     # Bytes in and out, so that UTF-8 and CR LF survive any locale.
-    if len(argv) > 2:
-        result = convert(" ".join(argv[2:])) + "\n"
-    else:
-        result = convert(sys.stdin.buffer.read().decode("utf-8"))
+    try:
+        if len(argv) > 2:
+            result = convert(" ".join(argv[2:])) + "\n"
+        else:
+            result = convert(sys.stdin.buffer.read().decode("utf-8"))
+    except NoCodeError as error:
+        sys.stderr.write("spionic.py: %s\n" % error)
+        return 1
     sys.stdout.buffer.write(result.encode("utf-8"))
     sys.stdout.flush()
     return 0

@@ -126,12 +126,43 @@ class EncodingDocumentExamples(unittest.TestCase):
         self.assertEqual(spionic.to_spionic("ἀλλ’ οὐ\u0387 τί\u037e"), "a)ll' ou0: ti/;")
         self.assertEqual(spionic.to_unicode("-ai0ne/w, a, b."), "-αἰνέω, α, β.")
 
-    def test_digits_and_other_characters_pass_through(self):
+    def test_digits_and_other_characters_pass_through_to_unicode(self):
         # digits are marks only on a lower-case letter or before a capital
         self.assertEqual(spionic.to_unicode("12 a1 3A 7"), "12 ἄ Ἅ 7")
         self.assertEqual(spionic.to_unicode("(3) [4]"), "(3) [4]")
         self.assertEqual(spionic.to_unicode("= 0 / 9 |"), "= 0 / 9 |")
-        self.assertEqual(spionic.to_spionic("Ζεύς 2024 café"), "Zeu/v 2024 café")
+
+    def test_every_apostrophe_and_dash_has_one_code(self):
+        # U+02BC is the Perseus texts' elision mark, U+1FBD the koronis some use
+        for mark in ("\u2019", "\u02bc", "\u1fbd", "'"):
+            with self.subTest(mark="U+%04X" % ord(mark)):
+                self.assertEqual(spionic.to_spionic("δ%s ἀλλ%s" % (mark, mark)), "d' a)ll'")
+        self.assertEqual(spionic.to_spionic("θάνατος\u2014ἐγὼ \u2013 δὴ - ὦ"),
+                         "qa&natov-e0gw_ - dh_ - w}")
+        self.assertEqual(spionic.to_unicode("d' a)ll'"), "δ\u2019 ἀλλ\u2019")
+
+    def test_characters_without_a_code_are_refused(self):
+        # (text, the characters and indexes named in the refusal)
+        cases = [
+            ("[ἀστέρας]", [(0, "["), (8, "]")]),          # deletion brackets
+            ("τῶν <δὲ> τριηράρχων", [(4, "<"), (7, ">")]),  # supplement
+            ("ἄλλως (οὐ γὰρ)", [(6, "("), (13, ")")]),     # would read as a breathing
+            ("| κάμνουσα |", [(0, "|"), (11, "|")]),        # the iota-subscript code
+            ("„ὄμφαξ“", [(0, "„"), (6, "“")]),
+            ("Ζεύς 2024", [(5, "2"), (6, "0"), (7, "2"), (8, "4")]),
+            ("café", [(0, "c"), (1, "a"), (2, "f"), (3, "é")]),
+            ("ᾱ ε\u0304", [(0, "ᾱ"), (3, "\u0304")]),        # macron, composed and not
+            ("\u0301α", [(0, "\u0301")]),                    # a mark on no letter
+            ("λόγος?\t", [(5, "?"), (6, "\t")]),
+        ]
+        for text, faults in cases:
+            with self.subTest(text=text):
+                with self.assertRaises(spionic.NoCodeError) as caught:
+                    spionic.to_spionic(text)
+                self.assertEqual(caught.exception.faults, faults)
+                self.assertIsInstance(caught.exception, ValueError)
+        # decomposed marks on a letter are fine
+        self.assertEqual(spionic.to_spionic("ε\u0313\u0301"), "e1")
 
     def test_output_is_nfc(self):
         for code in ("a)gge/llw", "sw|&zw", "i5", "0A", "u6"):
@@ -174,6 +205,13 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(result.stdout.decode("utf-8"), "ἀγγέλλω σῴζω\n")
         result = self.run_tool(["to-spionic"], "ῥήτωρ\r\nλέων\r\n".encode("utf-8"))
         self.assertEqual(result.stdout, b"r(h&twr\r\nle/wn\r\n")
+
+    def test_refusal_writes_nothing(self):
+        result = self.run_tool(["to-spionic"], "ἀλλὰ [σὺ]\r\n".encode("utf-8"))
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, b"")
+        self.assertIn("'['", result.stderr.decode("utf-8"))
+        self.assertIn("U+005D", result.stderr.decode("utf-8"))
 
     def test_bad_usage(self):
         self.assertNotEqual(self.run_tool(["backwards", "x"]).returncode, 0)
