@@ -97,6 +97,8 @@ def parse_source(text):
             else:
                 fail("unexpected line %r" % line)
             continue
+        if line in ("translation:", "greek:"):
+            fail("'translation:' must come before 'greek:', once each")
         current.greek.append(line)
     for passage in passages:
         while passage.greek and not passage.greek[-1].strip():
