@@ -10,7 +10,7 @@ const Passage Entries[EntryCount] = {
     {"Strepsiades lies awake, worrying about his son's debts",
      "Aristophanes, Clouds 1-20",
      "STREPSIADES\r\n"
-     "Oh dear, oh dear! Lord Zeus, what a length the nights are! There is no end to them. Will it never be day? And yet I heard the cock crow long ago, and the slaves are snoring. They would not have dared to before. Curse you, war, for many reasons, and not least because I may not even punish my own slaves. And this fine young man here does not wake up in the night either, but farts away, wrapped up in five blankets. Well, if that is how it is, let us cover ourselves up and snore.\r\n"
+     "Oh dear, oh dear! Lord Zeus, what a length the nights are! There is no end to them. Will it never be day? And yet I heard the cock crow long ago, and the slaves are snoring. They would never have done that in the old days. Curse you, war, for many reasons, and not least because I may not even punish my own slaves. And this fine young man here does not wake up in the night either, but farts away, wrapped up in five blankets. Well, if that is how it is, let us cover ourselves up and snore.\r\n"
      "But I cannot sleep, poor wretch that I am, bitten by the expenses and the stable bills and the debts, all because of this son of mine. He wears his hair long, rides horses, drives a chariot and pair, and dreams of horses; and I am ruined as I watch the moon bringing on the twentieth of the month, for the interest keeps running. Boy, light a lamp and bring out the account book, so that I can take it and read how many people I owe, and reckon up the interest.",
      "STREYIADHS\r\n"
      "i0ou\\ i0ou/:\r\n"
@@ -57,7 +57,7 @@ const Passage Entries[EntryCount] = {
     {"Antigone asks Ismene about the general's new decree",
      "Sophocles, Antigone 1–10",
      "ANTIGONE\r\n"
-     "Ismene, my own sister, dear heart, do you know of any evil, of all that come down from Oedipus, which Zeus is not bringing to pass for the two of us while we still live? There is nothing painful, nothing ruinous, nothing shameful or dishonouring, that I have not seen among your sorrows and mine.\r\n"
+     "Ismene, my own sister, my own blood, do you know of any evil, of all that come down from Oedipus, which Zeus is not bringing to pass for the two of us while we still live? There is nothing painful, nothing ruinous, nothing shameful or dishonouring, that I have not seen among your sorrows and mine.\r\n"
      "And now what is this proclamation that they say the general has just made to the whole city? Do you know anything, have you heard? Or have you not noticed that evils fit for our enemies are marching against those we love?",
      "ANTIGONH\r\n"
      "w} koino\\n au0ta&delfon 0Ismh&nhv ka&ra,\r\n"
@@ -89,7 +89,7 @@ const Passage Entries[EntryCount] = {
     // 5
     {"Athens sees the great fleet off to Sicily",
      "Thucydides 6, 30–32",
-     "With them went down to the harbour the rest of the population as well, practically the whole city, both citizens and foreigners. The Athenians each escorted their own, some their friends, some their kinsmen, some their sons; they went with hope and lament together, hope of what they would win, lament at the thought of whether they would ever see their men again, when they remembered how long a voyage from their own land they were being sent on.\r\n"
+     "With them went down to the harbour the rest of the population as well, practically the whole city, both citizens and foreigners. The citizens each escorted their own, some their friends, some their kinsmen, some their sons; they went with hope and lament together, hope of what they would win, lament at the thought of whether they would ever see their men again, when they remembered how long a voyage from their own land they were being sent on.\r\n"
      "At that moment, when they were now about to part from one another to face danger, the terrors came home to them more than when they had voted for the voyage; yet at the sight of the strength before them, so great was the number of everything they saw, they took heart. The foreigners and the rest of the crowd came to look at it as at an undertaking worth seeing and hard to believe. For this armament, the first to sail from a single city with a Greek force, was the most costly and the most splendid of any up to that time.",
      "cugkate/bh de\\ kai\\ o9 a!llov o3milov a#pav w(v ei0pei=n o9 e0n th~| po/lei kai\\ a)stw~n kai\\ ce/nwn,\r\n"
      "oi9 me\\n e0pixw&rioi tou\\v sfete/rouv au0tw~n e3kastoi prope/mpontev, oi9 me\\n e9tai/rouv, oi9 de\\ cuggenei=v, oi9 de\\ ui9ei=v,\r\n"
@@ -233,7 +233,7 @@ const Passage Entries[EntryCount] = {
     // 14
     {"Evening news in Athens: Elatea has fallen",
      "Demosthenes, On The Crown 169",
-     "It was evening, and someone came to the presiding councillors with the news that Elatea had been taken. At once some of them got up in the middle of their dinner, cleared the traders out of the stalls in the market place and set fire to the wicker screens, while others sent for the generals and called for the trumpeter; and the city was full of uproar.\r\n"
+     "It was evening, and someone came to the presiding councillors with the news that Elatea had been taken. At once some of them got up in the middle of their dinner, cleared the people out of the booths in the market place and set fire to the wicker screens, while others sent for the generals and called for the trumpeter; and the city was full of uproar.\r\n"
      "The next day, at dawn, the presiding councillors called the Council to the council house, and you went to the Assembly; and before the Council had dealt with the matter and drafted its proposal, the whole people was already seated up on the hill.",
      "e9spe/ra me\\n ga_r h}n, h{ke d' a)gge/llwn tiv w(v tou\\v pruta&neiv w(v 0Ela&teia katei/lhptai.\r\n"
      "kai\\ meta_ tau=q' oi9 me\\n eu0qu\\v e0canasta&ntev metacu\\ deipnou=ntev tou/v t' e0k tw~n skhnw~n tw~n kata_ th_n a)gora_n e0cei=rgon kai\\ ta_ ge/rr' e0nepi/mprasan, oi9 de\\ tou\\v strathgou\\v metepe/mponto kai\\ to\\n salpikth_n e0ka&loun:\r\n"
@@ -250,10 +250,10 @@ const Passage Entries[EntryCount] = {
      "ou0dei\\v xarakth_r e0mpe/fuke sw&mati;",
      5},
     // 16
-    {"The Lord is my shepherd: the opening verses",
+    {"The Lord as shepherd: the opening of the psalm",
      "Septuagint: Psalm 23",
-     "The Lord is my shepherd, and I shall lack nothing. In a place of green pasture, there he has made me dwell; by the water of rest he has brought me up.\r\n"
-     "Word for word: the Lord shepherds me, and nothing shall I lack. In a place of green grass, there me he settled; by water of rest he reared me.",
+     "The Lord shepherds me, and I shall lack nothing. In a place of green pasture, there he has made me dwell; by the water of rest he has brought me up.\r\n"
+     "Word for word, in the Greek order: Lord shepherds me, and nothing me shall-lack. Into a place of green grass, there me he-settled; by water of rest he-reared me.",
      "Ku/riov poimai/nei me, kai\\ ou0de/n me u9sterh&sei.\r\n"
      "ei0v to/pon xlo/hv, e0kei= me kateskh&nwsen: e0pi\\ u3datov a)napau/sewv e0ce/qreye/n me:",
      3},
