@@ -278,10 +278,10 @@ const Passage Entries[EntryCount] = {
      "e0nnoh&swmen de\\ kai\\ th~|de w(v pollh_ e0lpi/v e0stin a)gaqo\\n au0to\\ ei]nai.\r\n"
      "duoi=n ga_r qa&tero/n e0stin to\\ teqna&nai:\r\n"
      "h@ ga_r oi[on mhde\\n ei]nai mhde\\ ai1sqhsin mhdemi/an mhdeno\\v e1xein to\\n teqnew~ta, h@ kata_ ta_ lego/mena metabolh& tiv tugxa&nei ou]sa kai\\ metoi/khsiv th~| yuxh~| tou= to/pou tou= e0nqe/nde ei0v a!llon to/pon.\r\n"
-     "kai\\ ei1te dh_ mhdemi/a ai1sqhsi/v e0stin a)ll' oi[on u3pnov e0peida&n tiv kaqeu/dwn mhd' o1nar mhde\\n o9ra~|, qauma&sion ke/rdov a@n ei1h o9 qa&natov-\r\n"
-     "e0gw_ ga_r a@n oi]mai, ei1 tina e0kleca&menon de/oi tau/thn th_n nu/kta e0n h{| ou3tw kate/darqen w#ste mhde\\ o1nar i0dei=n, kai\\ ta_v a!llav nu/ktav te kai\\ h(me/rav ta_v tou= bi/ou tou= e9autou= a)ntiparaqe/nta tau/th| th~| nukti\\ de/oi skeya&menon ei0pei=n po/sav a!meinon kai\\ h#dion h(me/rav kai\\ nu/ktav tau/thv th~v nukto\\v bebi/wken e0n tw~| e9autou= bi/w|,\r\n"
-     "oi]mai a@n mh_ o3ti i0diw&thn tina&, a)lla_ to\\n me/gan basile/a eu0ariqmh&touv a@n eu9rei=n au0to\\n tau/tav pro\\v ta_v a!llav h(me/rav kai\\ nu/ktav-\r\n"
-     "ei0 ou]n toiou=ton o9 qa&nato/v e0stin, ke/rdov e1gwge le/gw: kai\\ ga_r ou0de\\n plei/wn o9 pa~v xro/nov fai/netai ou3tw dh_ ei]nai h@ mi/a nu/c.",
+     "kai\\ ei1te dh_ mhdemi/a ai1sqhsi/v e0stin a)ll' oi[on u3pnov e0peida&n tiv kaqeu/dwn mhd' o1nar mhde\\n o9ra~|,\r\n"
+     "qauma&sion ke/rdov a@n ei1h o9 qa&natov-e0gw_ ga_r a@n oi]mai, ei1 tina e0kleca&menon de/oi tau/thn th_n nu/kta e0n h{| ou3tw kate/darqen w#ste mhde\\ o1nar i0dei=n, kai\\ ta_v a!llav nu/ktav te kai\\ h(me/rav ta_v tou= bi/ou tou= e9autou= a)ntiparaqe/nta tau/th| th~| nukti\\ de/oi skeya&menon ei0pei=n po/sav a!meinon kai\\ h#dion h(me/rav kai\\ nu/ktav tau/thv th~v nukto\\v bebi/wken e0n tw~| e9autou= bi/w|,\r\n"
+     "oi]mai a@n mh_ o3ti i0diw&thn tina&, a)lla_ to\\n me/gan basile/a eu0ariqmh&touv a@n eu9rei=n au0to\\n tau/tav pro\\v ta_v a!llav h(me/rav kai\\ nu/ktav-ei0 ou]n toiou=ton o9 qa&nato/v e0stin, ke/rdov e1gwge le/gw:\r\n"
+     "kai\\ ga_r ou0de\\n plei/wn o9 pa~v xro/nov fai/netai ou3tw dh_ ei]nai h@ mi/a nu/c.",
      8},
     // 19
     {"The fox and the grapes, as Babrius tells it",
