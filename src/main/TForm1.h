@@ -134,6 +134,11 @@ public:
     void TestPractice_Initiate();
     void TestInitiate();
     void EdtTestQKeyDown(int key, Qt::KeyboardModifiers shift);
+    void EdtTestQChange();
+    // A refused count is shown by the test-question box itself: yellow, with a hint that says
+    // which counts are accepted, until its text changes.
+    void ShowTestCountRefused();
+    bool TestCountRefusedShown() const;
     void PanelClick();
     void Btn_correctClick();
     void Btn_oopsClick();
