@@ -52,10 +52,7 @@ bool ReadResult::holdsFileValue(int line) const
 
 ReadResult parse(const QByteArray& data)
 {
-    // Editors may put a byte order mark in front of the first line; it is no part of the value.
-    QByteArray bytes = data;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
+    const QByteArray bytes = TextLines::withoutByteOrderMark(data);
     QStringList lines;
     TextLines::forEachLine(bytes, [&](const char* line, qsizetype len) {
         lines.append(TextLines::decode(line, len));

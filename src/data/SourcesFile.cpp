@@ -9,8 +9,9 @@
 
 namespace SourcesFile {
 
-ReadResult parse(const QByteArray& data)
+ReadResult parse(const QByteArray& file)
 {
+    const QByteArray data = TextLines::withoutByteOrderMark(file);
     ReadResult result;
     Contents& contents = result.contents;
     QString source; // items above the first heading belong to the empty source

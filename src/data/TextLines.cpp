@@ -20,6 +20,15 @@ QString TextLines::decode(const char* data, qsizetype size)
     return text;
 }
 
+QByteArray TextLines::withoutByteOrderMark(const QByteArray& data)
+{
+    static constexpr char Mark[] = "\xEF\xBB\xBF";
+    if (!data.startsWith(Mark))
+        return data;
+    const qsizetype markSize = sizeof(Mark) - 1;
+    return QByteArray::fromRawData(data.constData() + markSize, data.size() - markSize);
+}
+
 QStringList TextLines::split(const QByteArray& data)
 {
     QStringList lines;

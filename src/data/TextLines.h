@@ -9,6 +9,10 @@
 namespace TextLines {
 QString decode(const char* data, qsizetype size);
 
+// The file's text without the one UTF-8 byte order mark that some editors put in front of the
+// first line; it is no part of that line. The result shares data's bytes: keep data alive.
+QByteArray withoutByteOrderMark(const QByteArray& data);
+
 // Calls onLine(line) for every line of data; stops early when onLine returns false.
 template <typename OnLine> void forEachLine(const QByteArray& data, OnLine onLine)
 {
