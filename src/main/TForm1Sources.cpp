@@ -59,7 +59,6 @@ void TForm1::CheckFileProblems()
 
 void TForm1::ContinueLoad()
 {
-    ItemNo = 1;
     SourcesFile::Contents contents = std::move(m_checked.contents);
     m_checked = {};
     FillSourceBox(contents.headings);
@@ -69,6 +68,8 @@ void TForm1::ContinueLoad()
     ItemCount = Arr_full.count();
     WorkingCount = ItemCount;
     WorkingCount_Prev = WorkingCount;
+    // Row 1, or none in an empty list, which shows two empty texts and "0 of 0".
+    ItemNo = WorkingCount > 0 ? 1 : 0;
     ShowItemNo();
     ShowItemCounter();
     ui->Lbl_TestQTotal->setText(QString::number(WorkingCount));

@@ -297,6 +297,9 @@ void TestSources::emptyFileLoadsNoItems()
     QCOMPARE(sourceBox(), QStringList{ "ALL SOURCES" });
     QCOMPARE(Form1->ItemCount, 0);
     QCOMPARE(shown(), QStringLiteral(" / "));
+    // An empty working list has no item on display, as choosing an empty source shows.
+    QCOMPARE(Form1->ItemNo, 0);
+    QCOMPARE(counter(), QStringLiteral("0 of 0"));
     QCOMPARE(Platform::Testing::shown().last().text, QStringLiteral("Success: 0 Sources reloaded. Total items: 0"));
     // Randomise over no items ends at once and shows nothing.
     ui().Check_random->setChecked(true);
