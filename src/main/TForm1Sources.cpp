@@ -98,7 +98,10 @@ void TForm1::FillSourceBox(const QStringList& headings)
 void TForm1::FileProblem()
 {
     SetEnabled(FileProblemControls(), false);
-    SetVisible({ ui->Panel_itemno, ui->Lbl_TestProg, ui->Label1, ui->Lbl_TestQTotal, ui->Img_GearsGreen }, false);
+    // The source label would name an item that the notice hides.
+    SetVisible(
+        { ui->Panel_itemno, ui->Lbl_TestProg, ui->Label1, ui->Lbl_TestQTotal, ui->Img_GearsGreen, ui->Lbl_source },
+        false);
     SetTextColour({ ui->Lbl_TestQTotal, ui->Lbl_TestQ }, Colours::clGrayText);
     ui->Red_fileprob->show();
     ui->Img_GearsGray->show();
@@ -108,7 +111,8 @@ void TForm1::FileProblemFixed()
 {
     SetEnabled(FileProblemControls(), true);
     SetVisible({ ui->Panel_itemno, ui->Label1, ui->Lbl_TestQTotal, ui->Img_GearsGreen }, true);
-    SetTextColour({ ui->Lbl_TestQTotal, ui->Lbl_TestQ }, Colours::clWindowText);
+    // "/" too: a Reload may end the too-few-items state, which greyed it with the other two.
+    SetTextColour({ ui->Lbl_TestQTotal, ui->Lbl_TestQ, ui->Label1 }, Colours::clWindowText);
     ui->Red_fileprob->hide();
     ui->Img_GearsGray->hide();
 }

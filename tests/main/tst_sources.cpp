@@ -57,6 +57,7 @@ private slots:
     void randomiseOverTwoItems();
     void greekOnTopSwapsAndIsUndoneBySourceChange();
     void emptyFileLoadsNoItems();
+    void reloadLeavesNoStaleLabels();
 
 private:
     std::unique_ptr<Program> m_program;
@@ -305,6 +306,29 @@ void TestSources::emptyFileLoadsNoItems()
     ui().Check_random->setChecked(true);
     QCOMPARE(Form1->ItemNo, 0);
     QCOMPARE(shown(), QStringLiteral(" / "));
+}
+
+void TestSources::reloadLeavesNoStaleLabels()
+{
+    // Out of the too-few-items state by a Reload: the test-question group has its colours back.
+    choose("Single");
+    QCOMPARE(ControlColours::text(ui().Label1), Colours::clGrayText);
+    QTest::mouseClick(ui().Btn_reload, Qt::LeftButton);
+    QVERIFY(ui().Red_fileprob->isHidden());
+    for (QWidget* label : std::initializer_list<QWidget*>{ ui().Lbl_TestQ, ui().Label1, ui().Lbl_TestQTotal })
+        QCOMPARE(ControlColours::text(label), Colours::clWindowText);
+
+    // A Reload that fails leaves no source name under the notice; the next good one shows it again.
+    QVERIFY(!ui().Lbl_source->isHidden());
+    Program::writeFile(m_program->file("Sources.txt"), "*A\r\nno asterisk\r\n");
+    QTest::mouseClick(ui().Btn_reload, Qt::LeftButton);
+    QVERIFY(Form1->FileProbFlag);
+    QVERIFY(ui().Lbl_source->isHidden());
+    Program::writeFile(m_program->file("Sources.txt"), "*A\r\nan*asterisk\r\n");
+    QTest::mouseClick(ui().Btn_reload, Qt::LeftButton);
+    QVERIFY(!Form1->FileProbFlag);
+    QVERIFY(!ui().Lbl_source->isHidden());
+    QCOMPARE(ui().Lbl_source->text(), QStringLiteral("A"));
 }
 
 QTEST_MAIN(TestSources)
