@@ -62,7 +62,7 @@ void TForm1::Check_randomClick()
         ResetRandomArray();
         // The first random item is never the one on display; when every item shows that same
         // top text (or there is at most one item) any item of the list will do.
-        const QString onDisplay = ui->Red_Eng->toPlainText();
+        const QString onDisplay = TopTextOnDisplay();
         bool anotherExists = false;
         for (int row = 1; row <= WorkingCount && !anotherExists; ++row)
             anotherExists = Arr_work.row(row).top != onDisplay;

@@ -116,7 +116,7 @@ void TForm1::TestPractice_Initiate()
     // already holds the number of questions) and is never the top text on display, unless
     // every item shows that text.
     const int rows = WorkingCount_PrevTest_Set ? WorkingCount_PrevTest : WorkingCount;
-    const QString onDisplay = ui->Red_Eng->toPlainText();
+    const QString onDisplay = TopTextOnDisplay();
     bool anotherExists = false;
     for (int row = 1; row <= rows && !anotherExists; ++row)
         anotherExists = Arr_work.row(row).top != onDisplay;

@@ -58,6 +58,8 @@ private slots:
     void greekOnTopSwapsAndIsUndoneBySourceChange();
     void emptyFileLoadsNoItems();
     void reloadLeavesNoStaleLabels();
+    void firstDrawIsNeverTheItemOnDisplay_data();
+    void firstDrawIsNeverTheItemOnDisplay();
 
 private:
     std::unique_ptr<Program> m_program;
@@ -329,6 +331,36 @@ void TestSources::reloadLeavesNoStaleLabels()
     QVERIFY(!Form1->FileProbFlag);
     QVERIFY(!ui().Lbl_source->isHidden());
     QCOMPARE(ui().Lbl_source->text(), QStringLiteral("A"));
+}
+
+void TestSources::firstDrawIsNeverTheItemOnDisplay_data()
+{
+    QTest::addColumn<QString>("draw");
+    QTest::newRow("Randomise") << "Randomise";
+    QTest::newRow("Practice") << "Practice";
+    QTest::newRow("Test") << "Test";
+}
+
+void TestSources::firstDrawIsNeverTheItemOnDisplay()
+{
+    QFETCH(QString, draw);
+    // A no-break space, which the box's plain text gives back as a space, in the first item.
+    Program::writeFile(m_program->file("Sources.txt"), "*NB\r\nno\xC2\xA0" "break*1\r\nother*2\r\n");
+    QTest::mouseClick(ui().Btn_reload, Qt::LeftButton);
+    choose("NB");
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        QCOMPARE(Form1->ItemNo, 1);
+        if (draw == "Randomise") {
+            ui().Check_random->setChecked(true);
+            QCOMPARE(Form1->ItemNo, 2);
+            ui().Check_random->setChecked(false);
+        } else {
+            ui().EdtTestQ->clear();
+            chooseMode(draw);
+            QCOMPARE(Form1->ItemNo, 2);
+            QTest::keyClick(ui().Btn_next, Qt::Key_Escape);
+        }
+    }
 }
 
 QTEST_MAIN(TestSources)
