@@ -77,7 +77,8 @@ void TForm1::Check_randomClick()
         if (RandomNo > 0)
             Arr_random.add(RandomNo);
     } else {
-        ui->Btn_prev->setEnabled(true);
+        // Automatic mode keeps Previous disabled until the return to Regular mode.
+        ui->Btn_prev->setEnabled(ui->Combo_mode->currentText() != QLatin1String("Automatic"));
         ItemNo = WorkingCount == 0 ? 0 : 1;
     }
     ShowItemNo();
