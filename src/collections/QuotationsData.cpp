@@ -6,7 +6,7 @@
 namespace Quotations {
 
 // Fewer initialisers than EntryCount would leave null texts at the end.
-static_assert(5 == EntryCount, "the table must fill every entry");
+static_assert(48 == EntryCount, "the table must fill every entry");
 
 const Quotation Entries[EntryCount] = {
     // 1
@@ -30,6 +30,186 @@ const Quotation Entries[EntryCount] = {
      "o3v x' e3teron me\\n keu/qh| e0ni\\ fresi/n, a!llo de\\ ei1ph|.",
      "I loathe like the gates of Hades the man who keeps one thing hidden in his mind and speaks another.",
      "Homer, Iliad 9.312-313"},
+    // 6
+    {"ou0k a)gaqo\\n polukoirani/h: ei[v koi/ranov e1stw",
+     "The rule of many is not a good thing: let there be one ruler.",
+     "Homer, Iliad 2.204"},
+    // 7
+    {"w(v e1riv e1k te qew~n e1k t' a)nqrw&pwn a)po/loito",
+     "If only strife would vanish from among gods and men!",
+     "Homer, Iliad 18.107"},
+    // 8
+    {"ka&tqan' o9mw~v o3 t' a)ergo\\v a)nh_r o3 te polla_ e0orgw&v.",
+     "The man who does nothing and the man who has done much die all the same.",
+     "Homer, Iliad 9.320"},
+    // 9
+    {"kai\\ ga&r t' o1nar e0k Dio/v e0stin",
+     "For a dream, too, comes from Zeus.",
+     "Homer, Iliad 1.63"},
+    // 10
+    {"w(v ga_r e0peklw&santo qeoi\\ deiloi=si brotoi=si\r\n"
+     "zw&ein a)xnume/noiv: au0toi\\ de/ t' a)khde/ev ei0si/.",
+     "This is the thread the gods have spun for wretched mortals, to live in sorrow, while they themselves know no care.",
+     "Homer, Iliad 24.525-526"},
+    // 11
+    {"ou0 me\\n ga&r ti/ pou/ e0stin o0i+zurw&teron a)ndro\\v\r\n"
+     "pa&ntwn, o3ssa& te gai=an e1pi pnei/ei te kai\\ e3rpei.",
+     "Of all the things that breathe and move upon the earth, none is more pitiable than man.",
+     "Homer, Iliad 17.446-447"},
+    // 12
+    {"cuno\\v 0Enua&liov, kai/ te ktane/onta kate/kta.",
+     "The war god favours no side: he kills the man who means to kill.",
+     "Homer, Iliad 18.309"},
+    // 13
+    {"o9ppoi=o/n k' ei1ph|sqa e1pov, toi=o/n k' e0pakou/saiv.",
+     "The kind of word you speak is the kind of word you will hear in return.",
+     "Homer, Iliad 20.250"},
+    // 14
+    {"a)ll' ou1 pwv a#ma pa&nta qeoi\\ do/san a)nqrw&poisin",
+     "But the gods do not give men everything at once.",
+     "Homer, Iliad 4.320"},
+    // 15
+    {"tou= kai\\ a)po\\ glw&sshv me/litov gluki/wn r(e/en au0dh&",
+     "From his tongue flowed a voice sweeter than honey.",
+     "Homer, Iliad 1.249"},
+    // 16
+    {"su/n te du/' e0rxome/nw kai/ te pro\\ o4 tou= e0no/hsen",
+     "When two go together, one of them sees the way before the other.",
+     "Homer, Iliad 10.224"},
+    // 17
+    {"ou1 toi a)po/blht' e0sti\\ qew~n e0rikude/a dw~ra",
+     "The glorious gifts of the gods are not to be cast aside.",
+     "Homer, Iliad 3.65"},
+    // 18
+    {"mh_ ma_n a)spoudi/ ge kai\\ a)kleiw~v a)poloi/mhn,\r\n"
+     "a)lla_ me/ga r(e/cav ti kai\\ e0ssome/noisi puqe/sqai.",
+     "Let me not perish without a fight and without fame, but having done some great thing for those yet to be born to hear of.",
+     "Homer, Iliad 22.304-305"},
+    // 19
+    {"e1ssetai h}mar o3t' a!n pot' o0lw&lh| 1Iliov i9rh_",
+     "There will come a day when holy Ilios is destroyed.",
+     "Homer, Iliad 6.448"},
+    // 20
+    {"dakruo/en gela&sasa",
+     "Smiling through her tears.",
+     "Homer, Iliad 6.484"},
+    // 21
+    {"mu/qwn te r(hth~r' e1menai prhkth~ra& te e1rgwn.",
+     "To be both a speaker of words and a doer of deeds.",
+     "Homer, Iliad 9.443"},
+    // 22
+    {"ou0 xrh_ pannu/xion eu3dein boulhfo/ron a!ndra",
+     "A man who sits in council ought not to sleep the whole night through.",
+     "Homer, Iliad 2.24"},
+    // 23
+    {"w!leto me/n moi no/stov, a)ta_r kle/ov a!fqiton e1stai",
+     "My return home is lost, but my glory will never die.",
+     "Homer, Iliad 9.413"},
+    // 24
+    {"a!sbestov d' a!r' e0nw~rto ge/lwv maka&ressi qeoi=sin",
+     "And laughter that could not be quenched rose among the blessed gods.",
+     "Homer, Iliad 1.599"},
+    // 25
+    {"a!ndra moi e1nnepe, mou=sa, polu/tropon",
+     "Tell me, Muse, of the man of many turns.",
+     "Homer, Odyssey 1.1"},
+    // 26
+    {"pollw~n d' a)nqrw&pwn i1den a!stea kai\\ no/on e1gnw",
+     "He saw the cities of many peoples and came to know their minds.",
+     "Homer, Odyssey 1.3"},
+    // 27
+    {"w@ po/poi, oi[on dh& nu qeou\\v brotoi\\ ai0tio/wntai:\r\n"
+     "e0c h(me/wn ga&r fasi ka&k' e1mmenai, oi9 de\\ kai\\ au0toi\\\r\n"
+     "sfh~|sin a)tasqali/h|sin u9pe\\r mo/ron a!lge' e1xousin",
+     "Look how mortals lay the blame on the gods! They say their troubles come from us, yet by their own recklessness they suffer beyond their lot.",
+     "Homer, Odyssey 1.32-34"},
+    // 28
+    {"Ou]tiv e0moi/ g' o1noma: Ou]tin de/ me kiklh&skousi",
+     "Nobody is my name; Nobody is what they call me.",
+     "Homer, Odyssey 9.366"},
+    // 29
+    {"w$v ou0de\\n glu/kion h{v patri/dov ou0de\\ tokh&wn",
+     "So nothing is sweeter than one's own country and parents.",
+     "Homer, Odyssey 9.34"},
+    // 30
+    {"ou0de\\n a)kidno/teron gai=a tre/fei a)nqrw&poio",
+     "Of all the things the earth feeds, none is frailer than man.",
+     "Homer, Odyssey 18.130"},
+    // 31
+    {"w(v ai0ei\\ to\\n o9moi=on a!gei qeo\\v w(v to\\n o9moi=on.",
+     "How a god always brings like together with like!",
+     "Homer, Odyssey 17.218"},
+    // 32
+    {"te/tlaqi dh&, kradi/h: kai\\ ku/nteron a!llo pot' e1tlhv.",
+     "Bear it, my heart: you once bore something more shameless still.",
+     "Homer, Odyssey 20.18"},
+    // 33
+    {"pa&ntev de\\ qew~n xate/ous' a!nqrwpoi.",
+     "All men have need of the gods.",
+     "Homer, Odyssey 3.48"},
+    // 34
+    {"ou0k a)reta~| kaka_ e1rga: kixa&nei toi bradu\\v w)ku/n",
+     "Evil deeds do not prosper: the slow man catches the swift.",
+     "Homer, Odyssey 8.329"},
+    // 35
+    {"xrh_ cei=non pareo/nta filei=n, e0qe/lonta de\\ pe/mpein.",
+     "Be kind to the guest while he stays, and send him on his way when he wishes to go.",
+     "Homer, Odyssey 15.74"},
+    // 36
+    {"ou0 ga_r a)po\\ druo/v e0ssi palaifa&tou ou0d' a)po\\ pe/trhv.",
+     "For you did not spring from an oak of ancient tales, nor from a rock.",
+     "Homer, Odyssey 19.163"},
+    // 37
+    {"bouloi/mhn k' e0pa&rourov e0w_n qhteue/men a!llw|,\r\n"
+     "a)ndri\\ par' a)klh&rw|, w{| mh_ bi/otov polu\\v ei1h,\r\n"
+     "h@ pa~sin neku/essi katafqime/noisin a)na&ssein.",
+     "I would rather work the soil as another man's hired hand, for a poor man without much to live on, than be king over all the perished dead.",
+     "Homer, Odyssey 11.489-491"},
+    // 38
+    {"au0tw~n ga_r sfete/rh|sin a)tasqali/h|sin o1lonto",
+     "For they perished through their own reckless folly.",
+     "Homer, Odyssey 1.7"},
+    // 39
+    {"ou0k a!ra mou=non e1hn 0Eri/dwn ge/nov",
+     "So there was never just one kind of Strife.",
+     "Hesiod, Works and Days 11"},
+    // 40
+    {"kai\\ kerameu\\v keramei= kote/ei kai\\ te/ktoni te/ktwn",
+     "Potter bears a grudge against potter, and carpenter against carpenter.",
+     "Hesiod, Works and Days 25"},
+    // 41
+    {"nh&pioi, ou0de\\ i1sasin o3sw| ple/on h#misu panto\\v",
+     "Fools, they do not know how much more the half is than the whole.",
+     "Hesiod, Works and Days 40"},
+    // 42
+    {"th~v d' a)reth~v i9drw~ta qeoi\\ propa&roiqen e1qhkan",
+     "But in front of excellence the gods have placed sweat.",
+     "Hesiod, Works and Days 289"},
+    // 43
+    {"e1rgon d' ou0de\\n o1neidov, a)ergi/h de/ t' o1neidov.",
+     "Work is no shame; it is idleness that is the shame.",
+     "Hesiod, Works and Days 311"},
+    // 44
+    {"oi[ g' au0tw~| kaka_ teu/xei a)nh_r a!llw| kaka_ teu/xwn,\r\n"
+     "h( de\\ kakh_ boulh_ tw~| bouleu/santi kaki/sth.",
+     "A man who works harm for another works it for himself, and a wicked plan is worst for the one who plans it.",
+     "Hesiod, Works and Days 265-266"},
+    // 45
+    {"paqw_n de/ te nh&piov e1gnw.",
+     "The fool learns once he has suffered.",
+     "Hesiod, Works and Days 218"},
+    // 46
+    {"me/tra fula&ssesqai: kairo\\v d' e0pi\\ pa~sin a!ristov.",
+     "Observe due measure: the right moment is best in everything.",
+     "Hesiod, Works and Days 694"},
+    // 47
+    {"h} toi me\\n prw&tista Xa&ov ge/net'",
+     "Truly, first of all Chaos came into being.",
+     "Hesiod, Theogony 116"},
+    // 48
+    {"i1dmen yeu/dea polla_ le/gein e0tu/moisin o9moi=a",
+     "We know how to tell many falsehoods that look like the truth.",
+     "Hesiod, Theogony 27"},
 };
 
 }
