@@ -6,7 +6,7 @@
 namespace Quotations {
 
 // Fewer initialisers than EntryCount would leave null texts at the end.
-static_assert(48 == EntryCount, "the table must fill every entry");
+static_assert(63 == EntryCount, "the table must fill every entry");
 
 const Quotation Entries[EntryCount] = {
     // 1
@@ -210,6 +210,69 @@ const Quotation Entries[EntryCount] = {
     {"i1dmen yeu/dea polla_ le/gein e0tu/moisin o9moi=a",
      "We know how to tell many falsehoods that look like the truth.",
      "Hesiod, Theogony 27"},
+    // 49
+    {"a)ndri\\ de\\ kekmhw~ti me/nov me/ga oi]nov a)e/cei",
+     "When a man is worn out, wine greatly restores his strength.",
+     "Homer, Iliad 6.261"},
+    // 50
+    {"th_n me/n toi kako/thta kai\\ i0lado\\n e1stin e9le/sqai",
+     "Badness, you know, can be had even in heaps.",
+     "Hesiod, Works and Days 287"},
+    // 51
+    {"po/ll' oi]d' a)lw&phc, a)ll' e0xi=nov e4n me/ga.",
+     "The fox knows many things, but the hedgehog one big thing.",
+     "Archilochus, fr. 201 West"},
+    // 52
+    {"ghra&skw d' ai0ei\\ polla_ didasko/menov.",
+     "I grow old always learning many things.",
+     "Solon, fr. 18 West"},
+    // 53
+    {"Pa&ntwn me\\n mh_ fu=nai e0pixqoni/oisin a!riston",
+     "Of all things, best for those on earth is never to have been born.",
+     "Theognis 425"},
+    // 54
+    {"e0sqlw~n me\\n ga_r a!p' e0sqla_ maqh&seai",
+     "From good men you will learn good things.",
+     "Theognis 35"},
+    // 55
+    {"ti/v de\\ bi/ov, ti/ de\\ terpno\\n a!ter xrush~v 0Afrodi/thv",
+     "What life is there, what delight, without golden Aphrodite?",
+     "Mimnermus, fr. 1.1 West"},
+    // 56
+    {"teqna&menai ga_r kalo\\n e0ni\\ proma&xoisi peso/nta\r\n"
+     "a!ndr' a)gaqo\\n peri\\ h{| patri/di marna&menon.",
+     "For it is a fine thing for a brave man to die, fallen in the front rank while fighting for his country.",
+     "Tyrtaeus, fr. 10.1-2 West"},
+    // 57
+    {"w} cei=n', a)gge/llein Lakedaimoni/oiv o3ti th~|de\r\n"
+     "kei/meqa toi=v kei/nwn r(h&masi peiqo/menoi.",
+     "Stranger, tell the Spartans that here we lie, obedient to their words.",
+     "Simonides, in Herodotus 7.228"},
+    // 58
+    {"Poikilo/qron' a)qa&nat' 0Afrodi/ta",
+     "Immortal Aphrodite on your richly wrought throne.",
+     "Sappho, fr. 1.1 Voigt"},
+    // 59
+    {"a!riston me\\n u3dwr",
+     "Best of all things is water.",
+     "Pindar, Olympian 1.1"},
+    // 60
+    {"sofo\\v o9 polla_ ei0dw_v fua~|",
+     "Wise is the man who knows much by nature.",
+     "Pindar, Olympian 2.86"},
+    // 61
+    {"ge/noi' oi[ov e0ssi\\ maqw&n",
+     "Become what you are, having learned what that is.",
+     "Pindar, Pythian 2.72"},
+    // 62
+    {"e0pa&meroi: ti/ de/ tiv; ti/ d' ou1 tiv; skia~v o1nar\r\n"
+     "a!nqrwpov.",
+     "Creatures of a day! What is anyone? What is no one? Man is the dream of a shadow.",
+     "Pindar, Pythian 8.95-96"},
+    // 63
+    {"no/mov o9 pa&ntwn basileu\\v qnatw~n te kai\\ a)qana&twn",
+     "Law is king of all, of mortals and immortals alike.",
+     "Pindar, fr. 169a.1-2 Snell-Maehler"},
 };
 
 }
