@@ -6,7 +6,7 @@
 namespace Quotations {
 
 // Fewer initialisers than EntryCount would leave null texts at the end.
-static_assert(63 == EntryCount, "the table must fill every entry");
+static_assert(100 == EntryCount, "the table must fill every entry");
 
 const Quotation Entries[EntryCount] = {
     // 1
@@ -273,6 +273,158 @@ const Quotation Entries[EntryCount] = {
     {"no/mov o9 pa&ntwn basileu\\v qnatw~n te kai\\ a)qana&twn",
      "Law is king of all, of mortals and immortals alike.",
      "Pindar, fr. 169a.1-2 Snell-Maehler"},
+    // 64
+    {"e0lpi/dev e0n zwoi=sin, a)ne/lpistoi de\\ qano/ntev.",
+     "While there is life there are hopes; only the dead are without hope.",
+     "Theocritus, Idylls 4.42"},
+    // 65
+    {"Oi]nov w} fi/le pai= le/getai kai\\ a)la&qea",
+     "Wine, dear boy, as the saying goes, and truth.",
+     "Theocritus, Idylls 29.1"},
+    // 66
+    {"e0xqai/rw to\\ poi/hma to\\ kukliko/n",
+     "I loathe the poem that goes round the common track.",
+     "Callimachus, Epigram 28.1"},
+    // 67
+    {"a)ste/rav ei0saqrei=v a)sth&r e0mo/v. ei1qe genoi/mhn\r\n"
+     "ou0rano/v, w(v polloi=v o1mmasin ei0v se\\ ble/pw.",
+     "You gaze at the stars, my star. Would that I were the sky, to look at you with many eyes.",
+     "Plato, Greek Anthology 7.669"},
+    // 68
+    {"o4n oi9 qeoi\\ filou=sin a)poqnh&|skei ne/ov",
+     "He whom the gods love dies young.",
+     "Menander, fr. 111 Kassel-Austin"},
+    // 69
+    {"dedogme/non to\\ pra~gm' a)nerri/fqw ku/bov.",
+     "The thing is settled: let the die be thrown.",
+     "Menander, in Athenaeus 13.559e"},
+    // 70
+    {"dra&santi paqei=n",
+     "The one who has done the deed must suffer.",
+     "Aeschylus, Libation Bearers 313"},
+    // 71
+    {"w} pai=dev 9Ellh&nwn i1te",
+     "Forward, sons of the Greeks!",
+     "Aeschylus, Persians 402"},
+    // 72
+    {"ou0 ga_r dokei=n a!ristov, a)ll' ei]nai qe/lei",
+     "He wishes not to seem the best, but to be it.",
+     "Aeschylus, Seven against Thebes 592"},
+    // 73
+    {"o0rgh~v nosou/shv ei0si\\n i0atroi\\ lo/goi",
+     "For a temper that is sick, words are the healers.",
+     "Aeschylus, Prometheus Bound 380"},
+    // 74
+    {"Di/ka de\\ toi=v me\\n paqou=s-\r\n"
+     "in maqei=n e0pirre/pei:",
+     "Justice tips the scale so that those who have suffered learn.",
+     "Aeschylus, Agamemnon 250-251"},
+    // 75
+    {"polla_ ta_ deina_ kou0de\\n a)nqrw&pou deino/teron pe/lei.",
+     "Many things are wondrous and terrible, but none more so than man.",
+     "Sophocles, Antigone 332-333"},
+    // 76
+    {"ou1toi sune/xqein, a)lla_ sumfilei=n e1fun.",
+     "I was not born to join in hating, but to join in loving.",
+     "Sophocles, Antigone 523"},
+    // 77
+    {"mh_ fu=nai to\\n a#panta nika~| lo/gon",
+     "Not to be born surpasses every reckoning.",
+     "Sophocles, Oedipus at Colonus 1225"},
+    // 78
+    {"gu/nai, gunaici\\ ko/smon h( sigh_ fe/rei.",
+     "Woman, for women silence is an adornment.",
+     "Sophocles, Ajax 293"},
+    // 79
+    {"e0xqrw~n a!dwra dw~ra kou0k o0nh&sima.",
+     "The gifts of enemies are no gifts, and do no good.",
+     "Sophocles, Ajax 665"},
+    // 80
+    {"w} pai=, ge/noio patro\\v eu0tuxe/sterov",
+     "My son, may you be luckier than your father.",
+     "Sophocles, Ajax 550"},
+    // 81
+    {"tuflo\\v ta& t' w}ta to/n te nou=n ta& t' o1mmat' ei].",
+     "You are blind in your ears, your mind and your eyes.",
+     "Sophocles, Oedipus the King 371"},
+    // 82
+    {"w#ste qnhto\\n o1nta kei/nhn th_n teleutai/an i0dei=n\r\n"
+     "h(me/ran e0piskopou=nta mhde/n' o0lbi/zein, pri\\n a@n\r\n"
+     "te/rma tou= bi/ou pera&sh| mhde\\n a)lgeino\\n paqw&n.",
+     "So, being mortal, look to the final day and call no one happy until he has passed the end of his life without suffering pain.",
+     "Sophocles, Oedipus the King 1528-1530"},
+    // 83
+    {"h( glw~ss' o0mw&mox', h( de\\ frh_n a)nw&motov.",
+     "My tongue has sworn, but my mind is unsworn.",
+     "Euripides, Hippolytus 612"},
+    // 84
+    {"su/ggnwq': a(martei=n ei0ko\\v a)nqrw&pouv, te/knon.",
+     "Forgive me: it is natural for people to go wrong, my child.",
+     "Euripides, Hippolytus 615"},
+    // 85
+    {"a!nw potamw~n i9erw~n xwrou=si pagai/",
+     "The springs of the sacred rivers flow upwards.",
+     "Euripides, Medea 410"},
+    // 86
+    {"pe/nhta feu/gei pa~v tiv e0kpodw_n fi/lov.",
+     "Every friend gets out of the way of a poor man.",
+     "Euripides, Medea 561"},
+    // 87
+    {"to\\ sofo\\n d' ou0 sofi/a",
+     "Cleverness is not wisdom.",
+     "Euripides, Bacchae 395"},
+    // 88
+    {"do/cei tiv a)maqei= sofa_ le/gwn ou0k eu] fronei=n.",
+     "Speak wisely to an ignorant man and he will think you a fool.",
+     "Euripides, Bacchae 480"},
+    // 89
+    {"Ou0k e1stin ou0de\\n deino\\n w{d' ei0pei=n e1pov",
+     "There is nothing so dreadful that one can name it.",
+     "Euripides, Orestes 1"},
+    // 90
+    {"metabolh_ pa&ntwn gluku/.",
+     "Change is sweet in everything.",
+     "Euripides, Orestes 234"},
+    // 91
+    {"ou0k e1stin ou0de\\n krei=sson h@ fi/lov safh&v",
+     "There is nothing better than a true friend.",
+     "Euripides, Orestes 1155"},
+    // 92
+    {"a(plou=v o9 mu=qov th~v a)lhqei/av e1fu",
+     "The language of truth is simple by nature.",
+     "Euripides, Phoenician Women 469"},
+    // 93
+    {"ou0k e1sti qnhtw~n o3stiv e1st' e0leu/qerov",
+     "There is no mortal who is free.",
+     "Euripides, Hecuba 864"},
+    // 94
+    {"qa&lassa klu/zei pa&nta ta)nqrw&pwn kaka&.",
+     "The sea washes away all the evils of men.",
+     "Euripides, Iphigenia in Tauris 1193"},
+    // 95
+    {"ti/v d' oi]den ei0 to\\ zh~n me/n e0sti katqanei=n",
+     "Who knows whether being alive is really being dead?",
+     "Euripides, fr. 638 Kannicht"},
+    // 96
+    {"ti/v glau=k' 0Aqh&naz' h!gagen;",
+     "Who has brought an owl to Athens?",
+     "Aristophanes, Birds 301"},
+    // 97
+    {"brekekeke\\c koa_c koa&c",
+     "Brekekekex koax koax, sing the frogs.",
+     "Aristophanes, Frogs 209"},
+    // 98
+    {"a)erobatw~ kai\\ perifronw~ to\\n h#lion.",
+     "I walk upon the air and contemplate the sun.",
+     "Aristophanes, Clouds 225"},
+    // 99
+    {"e1rdoi tiv h$n e3kastov ei0dei/h te/xnhn.",
+     "Let each man practise the craft he knows.",
+     "Aristophanes, Wasps 1431"},
+    // 100
+    {"h( glw~tt' o0mw&mok', Ai0sxu/lon d' ai9rh&somai.",
+     "My tongue has sworn, but it is Aeschylus I shall choose.",
+     "Aristophanes, Frogs 1471"},
 };
 
 }
