@@ -216,7 +216,7 @@ const Quotation Entries[EntryCount] = {
      "Homer, Iliad 6.261"},
     // 50
     {"th_n me/n toi kako/thta kai\\ i0lado\\n e1stin e9le/sqai",
-     "Badness, you know, can be had even in heaps.",
+     "Wickedness, you know, one can pick up by the heap.",
      "Hesiod, Works and Days 287"},
     // 51
     {"po/ll' oi]d' a)lw&phc, a)ll' e0xi=nov e4n me/ga.",
@@ -283,7 +283,7 @@ const Quotation Entries[EntryCount] = {
      "Theocritus, Idylls 29.1"},
     // 66
     {"e0xqai/rw to\\ poi/hma to\\ kukliko/n",
-     "I loathe the poem that goes round the common track.",
+     "I detest the cyclic poem.",
      "Callimachus, Epigram 28.1"},
     // 67
     {"a)ste/rav ei0saqrei=v a)sth&r e0mo/v. ei1qe genoi/mhn\r\n"
@@ -378,9 +378,9 @@ const Quotation Entries[EntryCount] = {
      "Speak wisely to an ignorant man and he will think you a fool.",
      "Euripides, Bacchae 480"},
     // 89
-    {"Ou0k e1stin ou0de\\n deino\\n w{d' ei0pei=n e1pov",
-     "There is nothing so dreadful that one can name it.",
-     "Euripides, Orestes 1"},
+    {"h( ga_r fu/siv be/baiov, ou0 ta_ xrh&mata.",
+     "For it is character that lasts, not money.",
+     "Euripides, Electra 941"},
     // 90
     {"metabolh_ pa&ntwn gluku/.",
      "Change is sweet in everything.",
@@ -411,7 +411,7 @@ const Quotation Entries[EntryCount] = {
      "Aristophanes, Birds 301"},
     // 97
     {"brekekeke\\c koa_c koa&c",
-     "Brekekekex koax koax, sing the frogs.",
+     "Brekekekex koax koax: the croaking of the frogs.",
      "Aristophanes, Frogs 209"},
     // 98
     {"a)erobatw~ kai\\ perifronw~ to\\n h#lion.",
