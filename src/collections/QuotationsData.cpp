@@ -28,7 +28,7 @@ const Quotation Entries[EntryCount] = {
     // 5
     {"e0xqro\\v ga&r moi kei=nov o9mw~v 0Ai5dao pu/lh|sin\r\n"
      "o3v x' e3teron me\\n keu/qh| e0ni\\ fresi/n, a!llo de\\ ei1ph|.",
-     "I loathe like the gates of Hades the man who keeps one thing hidden in his mind and speaks another.",
+     "As much as the gates of Hades I hate the man who hides one thing in his mind and says another.",
      "Homer, Iliad 9.312-313"},
     // 6
     {"ou0k a)gaqo\\n polukoirani/h: ei[v koi/ranov e1stw",
