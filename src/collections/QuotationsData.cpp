@@ -293,7 +293,7 @@ const Quotation Entries[EntryCount] = {
     // 68
     {"o4n oi9 qeoi\\ filou=sin a)poqnh&|skei ne/ov",
      "He whom the gods love dies young.",
-     "Menander, fr. 111 Kassel-Austin"},
+     "Menander, in Plutarch, Moralia 119e"},
     // 69
     {"dedogme/non to\\ pra~gm' a)nerri/fqw ku/bov.",
      "The thing is settled: let the die be thrown.",
