@@ -10,6 +10,7 @@ import io
 import math
 import pathlib
 import shutil
+import subprocess
 import sys
 import tempfile
 import unicodedata
@@ -278,6 +279,49 @@ class SourceFormat(unittest.TestCase):
             with self.assertRaises(ValueError) as caught:
                 quotations.load(tmp)
             self.assertIn("prose-a.txt:1: Greek has 6 characters", str(caught.exception))
+
+    def assert_compiles(self, cpp):
+        compiler = shutil.which("c++") or shutil.which("g++") or shutil.which("clang++")
+        if compiler is None:
+            self.skipTest("no C++ compiler to read the generated table")
+        result = subprocess.run([compiler, "-std=c++17", "-fsyntax-only",
+                                 "-I", str(DATA.parent), str(cpp)],
+                                capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_tool_writes_nothing_from_a_faulty_source(self):
+        block = "greek: %s\nenglish: Word upon word.\norigin: Nobody, fr. 1\nchecked: yes\n"
+        letters = "αβγδεζηθικλμνξοπρστυφχψω"
+
+        def distinct(n):  # n different Greek texts of 11 or more SPIonic characters
+            return ["ἀεὶ ἀεί " + letters[i // 24] + letters[i % 24] for i in range(n)]
+
+        full = [block % g for g in distinct(200)]
+        full[7] = full[7].replace("Word upon word.", 'A "quoted" word \\ and a backslash.')
+        cases = [
+            ("\n".join(full), None),
+            ("\n".join(block % g for g in distinct(201)), "201 entries, more than 200"),
+            (block.replace("english", "englsh") % "ἀεὶ ἀεί", "verse.txt:2: expected"),
+        ]
+        for text, fault in cases:
+            with self.subTest(fault=fault), tempfile.TemporaryDirectory() as name:
+                tmp = pathlib.Path(name)
+                (tmp / "verse.txt").write_text(text, encoding="utf-8")
+                message = io.StringIO()
+                with contextlib.redirect_stderr(message):
+                    status = quotations.main(["quotations.py", "--dir", str(tmp),
+                                              "--cpp", str(tmp / "data.cpp"),
+                                              "--review", str(tmp / "review.md")])
+                if fault is None:
+                    self.assertEqual(status, 0, message.getvalue())
+                    self.assertIn("static_assert(200 == EntryCount",
+                                  (tmp / "data.cpp").read_text(encoding="utf-8"))
+                    self.assert_compiles(tmp / "data.cpp")
+                else:
+                    self.assertEqual(status, 2)
+                    self.assertIn(fault, message.getvalue())
+                    self.assertFalse((tmp / "data.cpp").exists())
+                    self.assertFalse((tmp / "review.md").exists())
 
 
 if __name__ == "__main__":
