@@ -43,261 +43,261 @@ const Quotation Entries[EntryCount] = {
      "The man who does nothing and the man who has done much die all the same.",
      "Homer, Iliad 9.320"},
     // 9
-    {"kai\\ ga&r t' o1nar e0k Dio/v e0stin",
-     "For a dream, too, comes from Zeus.",
-     "Homer, Iliad 1.63"},
-    // 10
     {"w(v ga_r e0peklw&santo qeoi\\ deiloi=si brotoi=si\r\n"
      "zw&ein a)xnume/noiv: au0toi\\ de/ t' a)khde/ev ei0si/.",
      "This is the thread the gods have spun for wretched mortals, to live in sorrow, while they themselves know no care.",
      "Homer, Iliad 24.525-526"},
-    // 11
+    // 10
     {"ou0 me\\n ga&r ti/ pou/ e0stin o0i+zurw&teron a)ndro\\v\r\n"
      "pa&ntwn, o3ssa& te gai=an e1pi pnei/ei te kai\\ e3rpei.",
      "Of all the things that breathe and move upon the earth, none is more pitiable than man.",
      "Homer, Iliad 17.446-447"},
-    // 12
+    // 11
     {"cuno\\v 0Enua&liov, kai/ te ktane/onta kate/kta.",
      "The war god favours no side: he kills the man who means to kill.",
      "Homer, Iliad 18.309"},
-    // 13
+    // 12
     {"o9ppoi=o/n k' ei1ph|sqa e1pov, toi=o/n k' e0pakou/saiv.",
      "The kind of word you speak is the kind of word you will hear in return.",
      "Homer, Iliad 20.250"},
-    // 14
+    // 13
     {"a)ll' ou1 pwv a#ma pa&nta qeoi\\ do/san a)nqrw&poisin",
      "But the gods do not give men everything at once.",
      "Homer, Iliad 4.320"},
-    // 15
+    // 14
     {"tou= kai\\ a)po\\ glw&sshv me/litov gluki/wn r(e/en au0dh&",
      "From his tongue flowed a voice sweeter than honey.",
      "Homer, Iliad 1.249"},
-    // 16
-    {"su/n te du/' e0rxome/nw kai/ te pro\\ o4 tou= e0no/hsen",
-     "When two go together, one of them sees the way before the other.",
-     "Homer, Iliad 10.224"},
-    // 17
+    // 15
     {"ou1 toi a)po/blht' e0sti\\ qew~n e0rikude/a dw~ra",
      "The glorious gifts of the gods are not to be cast aside.",
      "Homer, Iliad 3.65"},
-    // 18
+    // 16
     {"mh_ ma_n a)spoudi/ ge kai\\ a)kleiw~v a)poloi/mhn,\r\n"
      "a)lla_ me/ga r(e/cav ti kai\\ e0ssome/noisi puqe/sqai.",
      "Let me not perish without a fight and without fame, but having done some great thing for those yet to be born to hear of.",
      "Homer, Iliad 22.304-305"},
-    // 19
+    // 17
     {"e1ssetai h}mar o3t' a!n pot' o0lw&lh| 1Iliov i9rh_",
      "There will come a day when holy Ilios is destroyed.",
      "Homer, Iliad 6.448"},
-    // 20
+    // 18
     {"dakruo/en gela&sasa",
      "Smiling through her tears.",
      "Homer, Iliad 6.484"},
-    // 21
+    // 19
     {"mu/qwn te r(hth~r' e1menai prhkth~ra& te e1rgwn.",
      "To be both a speaker of words and a doer of deeds.",
      "Homer, Iliad 9.443"},
-    // 22
-    {"ou0 xrh_ pannu/xion eu3dein boulhfo/ron a!ndra",
-     "A man who sits in council ought not to sleep the whole night through.",
-     "Homer, Iliad 2.24"},
-    // 23
+    // 20
     {"w!leto me/n moi no/stov, a)ta_r kle/ov a!fqiton e1stai",
      "My return home is lost, but my glory will never die.",
      "Homer, Iliad 9.413"},
-    // 24
+    // 21
     {"a!sbestov d' a!r' e0nw~rto ge/lwv maka&ressi qeoi=sin",
      "And laughter that could not be quenched rose among the blessed gods.",
      "Homer, Iliad 1.599"},
-    // 25
+    // 22
     {"a!ndra moi e1nnepe, mou=sa, polu/tropon",
      "Tell me, Muse, of the man of many turns.",
      "Homer, Odyssey 1.1"},
-    // 26
+    // 23
     {"pollw~n d' a)nqrw&pwn i1den a!stea kai\\ no/on e1gnw",
      "He saw the cities of many peoples and came to know their minds.",
      "Homer, Odyssey 1.3"},
-    // 27
+    // 24
     {"w@ po/poi, oi[on dh& nu qeou\\v brotoi\\ ai0tio/wntai:\r\n"
      "e0c h(me/wn ga&r fasi ka&k' e1mmenai, oi9 de\\ kai\\ au0toi\\\r\n"
      "sfh~|sin a)tasqali/h|sin u9pe\\r mo/ron a!lge' e1xousin",
      "Look how mortals lay the blame on the gods! They say their troubles come from us, yet by their own recklessness they suffer beyond their lot.",
      "Homer, Odyssey 1.32-34"},
-    // 28
+    // 25
     {"Ou]tiv e0moi/ g' o1noma: Ou]tin de/ me kiklh&skousi",
      "Nobody is my name; Nobody is what they call me.",
      "Homer, Odyssey 9.366"},
-    // 29
+    // 26
     {"w$v ou0de\\n glu/kion h{v patri/dov ou0de\\ tokh&wn",
      "So nothing is sweeter than one's own country and parents.",
      "Homer, Odyssey 9.34"},
-    // 30
+    // 27
     {"ou0de\\n a)kidno/teron gai=a tre/fei a)nqrw&poio",
      "Of all the things the earth feeds, none is frailer than man.",
      "Homer, Odyssey 18.130"},
-    // 31
+    // 28
     {"w(v ai0ei\\ to\\n o9moi=on a!gei qeo\\v w(v to\\n o9moi=on.",
      "How a god always brings like together with like!",
      "Homer, Odyssey 17.218"},
-    // 32
+    // 29
     {"te/tlaqi dh&, kradi/h: kai\\ ku/nteron a!llo pot' e1tlhv.",
      "Bear it, my heart: you once bore something more shameless still.",
      "Homer, Odyssey 20.18"},
-    // 33
+    // 30
     {"pa&ntev de\\ qew~n xate/ous' a!nqrwpoi.",
      "All men have need of the gods.",
      "Homer, Odyssey 3.48"},
-    // 34
+    // 31
     {"ou0k a)reta~| kaka_ e1rga: kixa&nei toi bradu\\v w)ku/n",
      "Evil deeds do not prosper: the slow man catches the swift.",
      "Homer, Odyssey 8.329"},
-    // 35
+    // 32
     {"xrh_ cei=non pareo/nta filei=n, e0qe/lonta de\\ pe/mpein.",
      "Be kind to the guest while he stays, and send him on his way when he wishes to go.",
      "Homer, Odyssey 15.74"},
-    // 36
+    // 33
     {"ou0 ga_r a)po\\ druo/v e0ssi palaifa&tou ou0d' a)po\\ pe/trhv.",
      "For you did not spring from an oak of ancient tales, nor from a rock.",
      "Homer, Odyssey 19.163"},
-    // 37
+    // 34
     {"bouloi/mhn k' e0pa&rourov e0w_n qhteue/men a!llw|,\r\n"
      "a)ndri\\ par' a)klh&rw|, w{| mh_ bi/otov polu\\v ei1h,\r\n"
      "h@ pa~sin neku/essi katafqime/noisin a)na&ssein.",
      "I would rather work the soil as another man's hired hand, for a poor man without much to live on, than be king over all the perished dead.",
      "Homer, Odyssey 11.489-491"},
-    // 38
-    {"au0tw~n ga_r sfete/rh|sin a)tasqali/h|sin o1lonto",
-     "For they perished through their own reckless folly.",
-     "Homer, Odyssey 1.7"},
-    // 39
+    // 35
     {"ou0k a!ra mou=non e1hn 0Eri/dwn ge/nov",
      "So there was never just one kind of Strife.",
      "Hesiod, Works and Days 11"},
-    // 40
+    // 36
     {"kai\\ kerameu\\v keramei= kote/ei kai\\ te/ktoni te/ktwn",
      "Potter bears a grudge against potter, and carpenter against carpenter.",
      "Hesiod, Works and Days 25"},
-    // 41
+    // 37
     {"nh&pioi, ou0de\\ i1sasin o3sw| ple/on h#misu panto\\v",
      "Fools, they do not know how much more the half is than the whole.",
      "Hesiod, Works and Days 40"},
-    // 42
+    // 38
     {"th~v d' a)reth~v i9drw~ta qeoi\\ propa&roiqen e1qhkan",
      "But in front of excellence the gods have placed sweat.",
      "Hesiod, Works and Days 289"},
-    // 43
+    // 39
     {"e1rgon d' ou0de\\n o1neidov, a)ergi/h de/ t' o1neidov.",
      "Work is no shame; it is idleness that is the shame.",
      "Hesiod, Works and Days 311"},
-    // 44
+    // 40
     {"oi[ g' au0tw~| kaka_ teu/xei a)nh_r a!llw| kaka_ teu/xwn,\r\n"
      "h( de\\ kakh_ boulh_ tw~| bouleu/santi kaki/sth.",
      "A man who works harm for another works it for himself, and a wicked plan is worst for the one who plans it.",
      "Hesiod, Works and Days 265-266"},
-    // 45
+    // 41
     {"paqw_n de/ te nh&piov e1gnw.",
      "The fool learns once he has suffered.",
      "Hesiod, Works and Days 218"},
-    // 46
+    // 42
     {"me/tra fula&ssesqai: kairo\\v d' e0pi\\ pa~sin a!ristov.",
      "Observe due measure: the right moment is best in everything.",
      "Hesiod, Works and Days 694"},
-    // 47
+    // 43
     {"h} toi me\\n prw&tista Xa&ov ge/net'",
      "Truly, first of all Chaos came into being.",
      "Hesiod, Theogony 116"},
-    // 48
+    // 44
     {"i1dmen yeu/dea polla_ le/gein e0tu/moisin o9moi=a",
      "We know how to tell many falsehoods that look like the truth.",
      "Hesiod, Theogony 27"},
-    // 49
-    {"a)ndri\\ de\\ kekmhw~ti me/nov me/ga oi]nov a)e/cei",
-     "When a man is worn out, wine greatly restores his strength.",
-     "Homer, Iliad 6.261"},
-    // 50
+    // 45
     {"th_n me/n toi kako/thta kai\\ i0lado\\n e1stin e9le/sqai",
      "Wickedness, you know, one can pick up by the heap.",
      "Hesiod, Works and Days 287"},
-    // 51
+    // 46
     {"po/ll' oi]d' a)lw&phc, a)ll' e0xi=nov e4n me/ga.",
      "The fox knows many things, but the hedgehog one big thing.",
      "Archilochus, fr. 201 West"},
-    // 52
+    // 47
     {"ghra&skw d' ai0ei\\ polla_ didasko/menov.",
      "I grow old always learning many things.",
      "Solon, fr. 18 West"},
-    // 53
+    // 48
     {"Pa&ntwn me\\n mh_ fu=nai e0pixqoni/oisin a!riston",
      "Of all things, best for those on earth is never to have been born.",
      "Theognis 425"},
-    // 54
+    // 49
     {"e0sqlw~n me\\n ga_r a!p' e0sqla_ maqh&seai",
      "From good men you will learn good things.",
      "Theognis 35"},
-    // 55
+    // 50
     {"ti/v de\\ bi/ov, ti/ de\\ terpno\\n a!ter xrush~v 0Afrodi/thv",
      "What life is there, what delight, without golden Aphrodite?",
      "Mimnermus, fr. 1.1 West"},
-    // 56
+    // 51
     {"teqna&menai ga_r kalo\\n e0ni\\ proma&xoisi peso/nta\r\n"
      "a!ndr' a)gaqo\\n peri\\ h{| patri/di marna&menon.",
      "For it is a fine thing for a brave man to die, fallen in the front rank while fighting for his country.",
      "Tyrtaeus, fr. 10.1-2 West"},
-    // 57
+    // 52
     {"w} cei=n', a)gge/llein Lakedaimoni/oiv o3ti th~|de\r\n"
      "kei/meqa toi=v kei/nwn r(h&masi peiqo/menoi.",
      "Stranger, tell the Spartans that here we lie, obedient to their words.",
      "Simonides, in Herodotus 7.228"},
-    // 58
+    // 53
     {"Poikilo/qron' a)qa&nat' 0Afrodi/ta",
      "Immortal Aphrodite on your richly wrought throne.",
      "Sappho, fr. 1.1 Voigt"},
-    // 59
+    // 54
     {"a!riston me\\n u3dwr",
      "Best of all things is water.",
      "Pindar, Olympian 1.1"},
-    // 60
+    // 55
     {"sofo\\v o9 polla_ ei0dw_v fua~|",
      "Wise is the man who knows much by nature.",
      "Pindar, Olympian 2.86"},
-    // 61
+    // 56
     {"ge/noi' oi[ov e0ssi\\ maqw&n",
      "Become what you are, having learned what that is.",
      "Pindar, Pythian 2.72"},
-    // 62
+    // 57
     {"e0pa&meroi: ti/ de/ tiv; ti/ d' ou1 tiv; skia~v o1nar\r\n"
      "a!nqrwpov.",
      "Creatures of a day! What is anyone? What is no one? Man is the dream of a shadow.",
      "Pindar, Pythian 8.95-96"},
-    // 63
+    // 58
     {"no/mov o9 pa&ntwn basileu\\v qnatw~n te kai\\ a)qana&twn",
      "Law is king of all, of mortals and immortals alike.",
      "Pindar, fr. 169a.1-2 Snell-Maehler"},
-    // 64
+    // 59
     {"e0lpi/dev e0n zwoi=sin, a)ne/lpistoi de\\ qano/ntev.",
      "While there is life there are hopes; only the dead are without hope.",
      "Theocritus, Idylls 4.42"},
-    // 65
+    // 60
     {"Oi]nov w} fi/le pai= le/getai kai\\ a)la&qea",
      "Wine, dear boy, as the saying goes, and truth.",
      "Theocritus, Idylls 29.1"},
-    // 66
+    // 61
     {"e0xqai/rw to\\ poi/hma to\\ kukliko/n",
      "I detest the cyclic poem.",
      "Callimachus, Epigram 28.1"},
-    // 67
+    // 62
     {"a)ste/rav ei0saqrei=v a)sth&r e0mo/v. ei1qe genoi/mhn\r\n"
      "ou0rano/v, w(v polloi=v o1mmasin ei0v se\\ ble/pw.",
      "You gaze at the stars, my star. Would that I were the sky, to look at you with many eyes.",
      "Plato, Greek Anthology 7.669"},
-    // 68
+    // 63
     {"o4n oi9 qeoi\\ filou=sin a)poqnh&|skei ne/ov",
      "He whom the gods love dies young.",
      "Menander, in Plutarch, Moralia 119e"},
-    // 69
+    // 64
     {"dedogme/non to\\ pra~gm' a)nerri/fqw ku/bov.",
      "The thing is settled: let the die be thrown.",
      "Menander, in Athenaeus 13.559e"},
+    // 65
+    {"gunaiki\\ ko/smov o9 tro/pov, ou0 ta_ xrusi/a",
+     "A woman's adornment is her character, not her gold jewellery.",
+     "Menander, Sententiae 148 Jaekel"},
+    // 66
+    {"h@ le/ge ti sigh~v krei=tton h@ sigh_n e1xe",
+     "Either say something better than silence or keep silent.",
+     "Menander, Sententiae 292 Jaekel"},
+    // 67
+    {"kalw~v pe/nesqai ma~llon h@ ploutei=n kakw~v",
+     "Better to be poor honestly than rich dishonestly.",
+     "Menander, Sententiae 421 Jaekel"},
+    // 68
+    {"lu/phv i0atro/v e0stin o9 xrhsto\\v fi/lov",
+     "A good friend is a healer of grief.",
+     "Menander, Sententiae 456 Jaekel"},
+    // 69
+    {"w(v me/ga to\\ mikro/n e0stin e0n kairw~| doqe/n",
+     "How great a small thing is when it is given at the right moment!",
+     "Menander, Sententiae 872 Jaekel"},
     // 70
     {"dra&santi paqei=n",
      "The one who has done the deed must suffer.",
