@@ -6,7 +6,7 @@
 namespace Quotations {
 
 // Fewer initialisers than EntryCount would leave null texts at the end.
-static_assert(100 == EntryCount, "the table must fill every entry");
+static_assert(110 == EntryCount, "the table must fill every entry");
 
 const Quotation Entries[EntryCount] = {
     // 1
@@ -425,6 +425,49 @@ const Quotation Entries[EntryCount] = {
     {"h( glw~tt' o0mw&mok', Ai0sxu/lon d' ai9rh&somai.",
      "My tongue has sworn, but it is Aeschylus I shall choose.",
      "Aristophanes, Frogs 1471"},
+    // 101
+    {"0En a)rxh~| h}n o9 lo/gov, kai\\ o9 lo/gov h}n pro\\v to\\n qeo/n,\r\n"
+     "kai\\ qeo\\v h}n o9 lo/gov.",
+     "In the beginning the Word already was; the Word was with God, and the Word was God.",
+     "John 1:1"},
+    // 102
+    {"Maka&rioi oi9 ptwxoi\\ tw~| pneu/mati, o3ti au0tw~n e0stin h( basilei/a tw~n ou0ranw~n.",
+     "Happy are the poor in spirit, for the kingdom of heaven is theirs.",
+     "Matthew 5:3"},
+    // 103
+    {"nuni\\ de\\ me/nei pi/stiv, e0lpi/v, a)ga&ph:\r\n"
+     "ta_ tri/a tau=ta, mei/zwn de\\ tou/twn h( a)ga&ph.",
+     "For now faith, hope and love remain, these three; but love is the greatest of them.",
+     "1 Corinthians 13:13"},
+    // 104
+    {"kai\\ gnw&sesqe th_n a)lh&qeian, kai\\ h( a)lh&qeia e0leuqerw&sei u9ma~v.",
+     "And you will come to know the truth, and the truth will set you free.",
+     "John 8:32"},
+    // 105
+    {"0Apo/dote ou]n ta_ Kai/sarov Kai/sari kai\\ ta_ tou= qeou= tw~| qew~|.",
+     "So give back to Caesar what belongs to Caesar, and to God what belongs to God.",
+     "Matthew 22:21"},
+    // 106
+    {"0Iatre/, qera&peuson seauto/n",
+     "Doctor, heal yourself.",
+     "Luke 4:23"},
+    // 107
+    {"Ti/ e0stin a)lh&qeia;",
+     "What is truth?",
+     "John 18:38"},
+    // 108
+    {"Maka&rio/n e0stin ma~llon dido/nai h@ lamba&nein.",
+     "There is more happiness in giving than in receiving.",
+     "Acts 20:35"},
+    // 109
+    {"Ai0tei=te, kai\\ doqh&setai u9mi=n: zhtei=te, kai\\ eu9rh&sete:\r\n"
+     "krou/ete, kai\\ a)noigh&setai u9mi=n.",
+     "Keep asking and it will be given you; keep seeking and you will find; keep knocking and it will be opened for you.",
+     "Matthew 7:7"},
+    // 110
+    {"to\\ me\\n pneu=ma pro/qumon h( de\\ sa_rc a)sqenh&v.",
+     "The spirit is eager, but the flesh is weak.",
+     "Matthew 26:41"},
 };
 
 }
