@@ -6,7 +6,7 @@
 namespace Quotations {
 
 // Fewer initialisers than EntryCount would leave null texts at the end.
-static_assert(110 == EntryCount, "the table must fill every entry");
+static_assert(120 == EntryCount, "the table must fill every entry");
 
 const Quotation Entries[EntryCount] = {
     // 1
@@ -468,6 +468,46 @@ const Quotation Entries[EntryCount] = {
     {"to\\ me\\n pneu=ma pro/qumon h( de\\ sa_rc a)sqenh&v.",
      "The spirit is eager, but the flesh is weak.",
      "Matthew 26:41"},
+    // 111
+    {"o9 mh_ a)gapw~n ou0k e1gnw to\\n qeo/n, o3ti o9 qeo\\v a)ga&ph e0sti/n.",
+     "Whoever does not love has not come to know God, because God is love.",
+     "1 John 4:8"},
+    // 112
+    {"Ou0k e0p' a!rtw| mo/nw| zh&setai o9 a!nqrwpov",
+     "A human being shall not live on bread alone.",
+     "Matthew 4:4"},
+    // 113
+    {"r(i/za ga_r pa&ntwn tw~n kakw~n e0stin h( filarguri/a",
+     "For greed for money is a root of all evils.",
+     "1 Timothy 6:10"},
+    // 114
+    {"a)rketo\\n th~| h(me/ra| h( kaki/a au0th~v.",
+     "Each day's own trouble is enough for that day.",
+     "Matthew 6:34"},
+    // 115
+    {"h( gnw~siv fusioi=, h( de\\ a)ga&ph oi0kodomei=.",
+     "Knowledge makes people proud, but love builds them up.",
+     "1 Corinthians 8:1"},
+    // 116
+    {"polloi\\ ga&r ei0sin klhtoi\\ o0li/goi de\\ e0klektoi/.",
+     "For many are invited, but few are picked out.",
+     "Matthew 22:14"},
+    // 117
+    {"mh_ nikw~ u9po\\ tou= kakou=, a)lla_ ni/ka e0n tw~| a)gaqw~| to\\ kako/n.",
+     "Do not let evil get the better of you, but get the better of evil with good.",
+     "Romans 12:21"},
+    // 118
+    {"e0da&krusen o9 0Ihsou=v.",
+     "Jesus shed tears.",
+     "John 11:35"},
+    // 119
+    {"0En a)rxh~| e0poi/hsen o9 qeo\\v to\\n ou0rano\\n kai\\ th_n gh~n.",
+     "In the beginning God made the sky and the earth.",
+     "Genesis 1:1"},
+    // 120
+    {"kai\\ ei]pen o9 qeo/v Genhqh&tw fw~v: kai\\ e0ge/neto fw~v.",
+     "And God said, \"Let light come into being\"; and light came into being.",
+     "Genesis 1:3"},
 };
 
 }
