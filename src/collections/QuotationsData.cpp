@@ -6,7 +6,7 @@
 namespace Quotations {
 
 // Fewer initialisers than EntryCount would leave null texts at the end.
-static_assert(120 == EntryCount, "the table must fill every entry");
+static_assert(130 == EntryCount, "the table must fill every entry");
 
 const Quotation Entries[EntryCount] = {
     // 1
@@ -508,6 +508,48 @@ const Quotation Entries[EntryCount] = {
     {"kai\\ ei]pen o9 qeo/v Genhqh&tw fw~v: kai\\ e0ge/neto fw~v.",
      "And God said, \"Let light come into being\"; and light came into being.",
      "Genesis 1:3"},
+    // 121
+    {"Ou0 kalo\\n ei]nai to\\n a!nqrwpon mo/non.",
+     "It is not good for the man to be alone.",
+     "Genesis 2:18"},
+    // 122
+    {"0Egw& ei0mi o9 w!n.",
+     "I am the One who is.",
+     "Exodus 3:14"},
+    // 123
+    {"Ku/riov poimai/nei me, kai\\ ou0de/n me u9sterh&sei.",
+     "The Lord is my shepherd, and I shall go short of nothing.",
+     "Psalm 22:1 (Hebrew 23:1)"},
+    // 124
+    {"0Arxh_ sofi/av fo/bov qeou=,\r\n"
+     "su/nesiv de\\ a)gaqh_ pa~si toi=v poiou=sin au0th&n",
+     "Fear of God is where wisdom begins, and good understanding belongs to all who act on it.",
+     "Proverbs 1:7"},
+    // 125
+    {"Mataio/thv mataioth&twn, ei]pen o9 e0kklhsiasth&v,\r\n"
+     "mataio/thv mataioth&twn, ta_ pa&nta mataio/thv.",
+     "Emptiness of emptinesses, says the Preacher; emptiness of emptinesses, all is emptiness.",
+     "Ecclesiastes 1:2"},
+    // 126
+    {"gnw~qi sauto/n",
+     "Know yourself.",
+     "Delphic maxim: Plato, Protagoras 343b"},
+    // 127
+    {"mhde\\n a!gan",
+     "Nothing in excess.",
+     "Delphic maxim: Plato, Charmides 165a"},
+    // 128
+    {"0Eggu/h pa&ra d' a!th.",
+     "Stand surety, and ruin is at hand.",
+     "Delphic maxim: Plato, Charmides 165a"},
+    // 129
+    {"kairo\\n gnw~qi.",
+     "Know the right moment.",
+     "Pittacus, in Diogenes Laertius 1.79"},
+    // 130
+    {"me/tron a!riston.",
+     "Measure is best.",
+     "Cleobulus, in Diogenes Laertius 1.93"},
 };
 
 }
