@@ -6,7 +6,7 @@
 namespace Quotations {
 
 // Fewer initialisers than EntryCount would leave null texts at the end.
-static_assert(130 == EntryCount, "the table must fill every entry");
+static_assert(140 == EntryCount, "the table must fill every entry");
 
 const Quotation Entries[EntryCount] = {
     // 1
@@ -550,6 +550,46 @@ const Quotation Entries[EntryCount] = {
     {"me/tron a!riston.",
      "Measure is best.",
      "Cleobulus, in Diogenes Laertius 1.93"},
+    // 131
+    {"mele/th to\\ pa~n.",
+     "Practice is everything.",
+     "Periander, in Diogenes Laertius 1.99"},
+    // 132
+    {"qumou= kratei=n.",
+     "To keep one's temper under control.",
+     "Chilon, in Diogenes Laertius 1.70"},
+    // 133
+    {"Ou3twv h( pro\\v tou\\v u9pere/xontav a#milla pro\\v tw~| mhde\\n a)nu/ein kai\\ e0pi\\ sumforai=v proskta~tai ge/lwta.",
+     "So rivalry with one's betters, besides achieving nothing, earns laughter on top of misfortune.",
+     "Aesop, Fables 2 (Perry)"},
+    // 134
+    {"9O lo/gov dhloi=, mhdeno\\v katafronei=n, logizome/nouv, o3ti ou0dei\\v ou3tw e0sti\\n a)du/natov, w(v prophlakisqei\\v mh_ du/nasqai e9auto\\n e0kdikh~sai.",
+     "The story shows that we should look down on no one, remembering that nobody is so weak that he cannot avenge an insult.",
+     "Aesop, Fables 3 (Perry)"},
+    // 135
+    {"9O lo/gov dhloi=, w(v ou3tw kai\\ tw~n a)nqrw&pwn a)lo/gistoi/ ei0sin oi4 di' e0lpi/da meizo/nwn pragma&twn ta_ e0n xersi\\n o1nta proi5entai.",
+     "The story shows that among people too it is the foolish who, hoping for bigger things, let go of what they hold in their hands.",
+     "Aesop, Fables 4 (Perry)"},
+    // 136
+    {"9O mu=qov dhloi=, o3ti h( ponhra_ fu/siv plhmmelei=n ai9roume/nh, ei0 mh_ met' eu0lo/gou dunhqei/h prosxh&matov, a)parakalu/ptwv ge mh_n ponhreu/etai.",
+     "The fable shows that a wicked nature bent on doing wrong does it openly if it cannot find a fair-seeming excuse.",
+     "Aesop, Fables 16 (Perry)"},
+    // 137
+    {"Me/nousin ai9 fu/seiv, w(v proh~lqon to\\ pro/teron.",
+     "Natures stay as they were when they first came into being.",
+     "Aesop, Fables 393 (Perry)"},
+    // 138
+    {"xalepa_ ta_ kala&.",
+     "Fine things are hard.",
+     "Proverbial"},
+    // 139
+    {"koina_ ta_ tw~n fi/lwn",
+     "Friends' possessions are shared.",
+     "Proverbial"},
+    // 140
+    {"a)rxh_ a!ndra dei/knusin.",
+     "Office shows what a man is made of.",
+     "Proverbial"},
 };
 
 }
