@@ -6,7 +6,7 @@
 namespace Quotations {
 
 // Fewer initialisers than EntryCount would leave null texts at the end.
-static_assert(140 == EntryCount, "the table must fill every entry");
+static_assert(150 == EntryCount, "the table must fill every entry");
 
 const Quotation Entries[EntryCount] = {
     // 1
@@ -589,6 +589,46 @@ const Quotation Entries[EntryCount] = {
     // 140
     {"a)rxh_ a!ndra dei/knusin.",
      "Office shows what a man is made of.",
+     "Proverbial"},
+    // 141
+    {"a)rxh_ de/ toi h#misu panto/v.",
+     "The beginning, mind you, is half of the whole.",
+     "Proverbial"},
+    // 142
+    {"o9 ge/rwn di\\v pai=v",
+     "An old man is a child for the second time.",
+     "Proverbial"},
+    // 143
+    {"u9pe\\r ta_ e0skamme/na a#llesqai.",
+     "To jump beyond the dug-out landing pit, that is, to go too far.",
+     "Proverbial"},
+    // 144
+    {"deu/terov plou=v",
+     "The second way of sailing: the next-best course, by oar when there is no wind.",
+     "Proverbial"},
+    // 145
+    {"e0n tw~| pi/qw| th_n keramei/an e0pixeirei=n manqa&nein",
+     "To try to learn pottery by starting on a great storage jar.",
+     "Proverbial"},
+    // 146
+    {"o1nov lu/rav a)kou/eiv kinw~n ta_ w}ta.",
+     "You listen to the lyre like a donkey, just twitching your ears.",
+     "Proverbial"},
+    // 147
+    {"a!llov ou[tov 9Hraklh~v",
+     "Here is another Heracles.",
+     "Proverbial"},
+    // 148
+    {"ou0k a!neu Qhse/wv",
+     "Not without Theseus.",
+     "Proverbial"},
+    // 149
+    {"h( u[v th_n 0Aqhna~n",
+     "The sow teaching Athena.",
+     "Proverbial"},
+    // 150
+    {"Kadmei/h tiv ni/kh",
+     "A kind of Cadmean victory, one that costs the winners as much as the losers.",
      "Proverbial"},
 };
 
