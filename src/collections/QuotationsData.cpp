@@ -502,11 +502,11 @@ const Quotation Entries[EntryCount] = {
      "John 11:35"},
     // 119
     {"0En a)rxh~| e0poi/hsen o9 qeo\\v to\\n ou0rano\\n kai\\ th_n gh~n.",
-     "In the beginning God made the sky and the earth.",
+     "In the beginning God made heaven and earth.",
      "Genesis 1:1"},
     // 120
     {"kai\\ ei]pen o9 qeo/v Genhqh&tw fw~v: kai\\ e0ge/neto fw~v.",
-     "And God said, \"Let light come into being\"; and light came into being.",
+     "And God said, \"Let light be made\"; and light was made.",
      "Genesis 1:3"},
     // 121
     {"Ou0 kalo\\n ei]nai to\\n a!nqrwpon mo/non.",
@@ -514,7 +514,7 @@ const Quotation Entries[EntryCount] = {
      "Genesis 2:18"},
     // 122
     {"0Egw& ei0mi o9 w!n.",
-     "I am the One who is.",
+     "I am he who is.",
      "Exodus 3:14"},
     // 123
     {"Ku/riov poimai/nei me, kai\\ ou0de/n me u9sterh&sei.",
@@ -552,7 +552,7 @@ const Quotation Entries[EntryCount] = {
      "Cleobulus, in Diogenes Laertius 1.93"},
     // 131
     {"mele/th to\\ pa~n.",
-     "Practice is everything.",
+     "Everything comes down to practice.",
      "Periander, in Diogenes Laertius 1.99"},
     // 132
     {"qumou= kratei=n.",
