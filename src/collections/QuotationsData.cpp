@@ -577,7 +577,7 @@ const Quotation Entries[EntryCount] = {
     // 137
     {"Me/nousin ai9 fu/seiv, w(v proh~lqon to\\ pro/teron.",
      "Natures stay as they were when they first came into being.",
-     "Aesop, Fables 393 (Perry)"},
+     "Aesop, Fables 13 (Halm)"},
     // 138
     {"xalepa_ ta_ kala&.",
      "Fine things are hard.",
