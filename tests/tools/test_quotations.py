@@ -75,6 +75,10 @@ class TableShape(unittest.TestCase):
                 self.assertTrue(11 <= len(greek) <= 195, len(greek))
                 self.assertTrue(13 <= len(translation) <= 227, len(translation))
                 self.assertTrue(5 <= len(origin) <= 37, len(origin))
+                # An origin names the place (a book, line, chapter or fragment
+                # number) unless the saying is proverbial.
+                self.assertTrue(origin == "Proverbial" or any(c.isdigit() for c in origin),
+                                origin)
                 for text in (translation, origin):
                     self.assertEqual(text, text.strip())
                     self.assertNotIn("\n", text)
