@@ -518,7 +518,7 @@ const Quotation Entries[EntryCount] = {
      "Exodus 3:14"},
     // 123
     {"Ku/riov poimai/nei me, kai\\ ou0de/n me u9sterh&sei.",
-     "The Lord is my shepherd, and I shall go short of nothing.",
+     "The Lord is shepherding me, and nothing will be lacking to me.",
      "Psalm 22:1 (Hebrew 23:1)"},
     // 124
     {"0Arxh_ sofi/av fo/bov qeou=,\r\n"
