@@ -6,7 +6,7 @@
 namespace Quotations {
 
 // Fewer initialisers than EntryCount would leave null texts at the end.
-static_assert(100 == EntryCount, "the table must fill every entry");
+static_assert(150 == EntryCount, "the table must fill every entry");
 
 const Quotation Entries[EntryCount] = {
     // 1
@@ -425,6 +425,211 @@ const Quotation Entries[EntryCount] = {
     {"h( glw~tt' o0mw&mok', Ai0sxu/lon d' ai9rh&somai.",
      "My tongue has sworn, but it is Aeschylus I shall choose.",
      "Aristophanes, Frogs 1471"},
+    // 101
+    {"0En a)rxh~| h}n o9 lo/gov, kai\\ o9 lo/gov h}n pro\\v to\\n qeo/n,\r\n"
+     "kai\\ qeo\\v h}n o9 lo/gov.",
+     "In the beginning the Word already was; the Word was with God, and the Word was God.",
+     "John 1:1"},
+    // 102
+    {"Maka&rioi oi9 ptwxoi\\ tw~| pneu/mati, o3ti au0tw~n e0stin h( basilei/a tw~n ou0ranw~n.",
+     "Happy are the poor in spirit, for the kingdom of heaven is theirs.",
+     "Matthew 5:3"},
+    // 103
+    {"nuni\\ de\\ me/nei pi/stiv, e0lpi/v, a)ga&ph:\r\n"
+     "ta_ tri/a tau=ta, mei/zwn de\\ tou/twn h( a)ga&ph.",
+     "For now faith, hope and love remain, these three; but love is the greatest of them.",
+     "1 Corinthians 13:13"},
+    // 104
+    {"kai\\ gnw&sesqe th_n a)lh&qeian, kai\\ h( a)lh&qeia e0leuqerw&sei u9ma~v.",
+     "And you will come to know the truth, and the truth will set you free.",
+     "John 8:32"},
+    // 105
+    {"0Apo/dote ou]n ta_ Kai/sarov Kai/sari kai\\ ta_ tou= qeou= tw~| qew~|.",
+     "So give back to Caesar what belongs to Caesar, and to God what belongs to God.",
+     "Matthew 22:21"},
+    // 106
+    {"0Iatre/, qera&peuson seauto/n",
+     "Doctor, heal yourself.",
+     "Luke 4:23"},
+    // 107
+    {"Ti/ e0stin a)lh&qeia;",
+     "What is truth?",
+     "John 18:38"},
+    // 108
+    {"Maka&rio/n e0stin ma~llon dido/nai h@ lamba&nein.",
+     "There is more happiness in giving than in receiving.",
+     "Acts 20:35"},
+    // 109
+    {"Ai0tei=te, kai\\ doqh&setai u9mi=n: zhtei=te, kai\\ eu9rh&sete:\r\n"
+     "krou/ete, kai\\ a)noigh&setai u9mi=n.",
+     "Keep asking and it will be given you; keep seeking and you will find; keep knocking and it will be opened for you.",
+     "Matthew 7:7"},
+    // 110
+    {"to\\ me\\n pneu=ma pro/qumon h( de\\ sa_rc a)sqenh&v.",
+     "The spirit is eager, but the flesh is weak.",
+     "Matthew 26:41"},
+    // 111
+    {"o9 mh_ a)gapw~n ou0k e1gnw to\\n qeo/n, o3ti o9 qeo\\v a)ga&ph e0sti/n.",
+     "Whoever does not love has not come to know God, because God is love.",
+     "1 John 4:8"},
+    // 112
+    {"Ou0k e0p' a!rtw| mo/nw| zh&setai o9 a!nqrwpov",
+     "A human being shall not live on bread alone.",
+     "Matthew 4:4"},
+    // 113
+    {"r(i/za ga_r pa&ntwn tw~n kakw~n e0stin h( filarguri/a",
+     "For greed for money is a root of all evils.",
+     "1 Timothy 6:10"},
+    // 114
+    {"a)rketo\\n th~| h(me/ra| h( kaki/a au0th~v.",
+     "Each day's own trouble is enough for that day.",
+     "Matthew 6:34"},
+    // 115
+    {"h( gnw~siv fusioi=, h( de\\ a)ga&ph oi0kodomei=.",
+     "Knowledge makes people proud, but love builds them up.",
+     "1 Corinthians 8:1"},
+    // 116
+    {"polloi\\ ga&r ei0sin klhtoi\\ o0li/goi de\\ e0klektoi/.",
+     "For many are invited, but few are picked out.",
+     "Matthew 22:14"},
+    // 117
+    {"mh_ nikw~ u9po\\ tou= kakou=, a)lla_ ni/ka e0n tw~| a)gaqw~| to\\ kako/n.",
+     "Do not let evil get the better of you, but get the better of evil with good.",
+     "Romans 12:21"},
+    // 118
+    {"e0da&krusen o9 0Ihsou=v.",
+     "Jesus shed tears.",
+     "John 11:35"},
+    // 119
+    {"0En a)rxh~| e0poi/hsen o9 qeo\\v to\\n ou0rano\\n kai\\ th_n gh~n.",
+     "In the beginning God made heaven and earth.",
+     "Genesis 1:1"},
+    // 120
+    {"kai\\ ei]pen o9 qeo/v Genhqh&tw fw~v: kai\\ e0ge/neto fw~v.",
+     "And God said, \"Let light be made\"; and light was made.",
+     "Genesis 1:3"},
+    // 121
+    {"Ou0 kalo\\n ei]nai to\\n a!nqrwpon mo/non.",
+     "It is not good for the man to be alone.",
+     "Genesis 2:18"},
+    // 122
+    {"0Egw& ei0mi o9 w!n.",
+     "I am he who is.",
+     "Exodus 3:14"},
+    // 123
+    {"Ku/riov poimai/nei me, kai\\ ou0de/n me u9sterh&sei.",
+     "The Lord is shepherding me, and nothing will be lacking to me.",
+     "Psalm 22:1 (Hebrew 23:1)"},
+    // 124
+    {"0Arxh_ sofi/av fo/bov qeou=,\r\n"
+     "su/nesiv de\\ a)gaqh_ pa~si toi=v poiou=sin au0th&n",
+     "Fear of God is where wisdom begins, and good understanding belongs to all who act on it.",
+     "Proverbs 1:7"},
+    // 125
+    {"Mataio/thv mataioth&twn, ei]pen o9 e0kklhsiasth&v,\r\n"
+     "mataio/thv mataioth&twn, ta_ pa&nta mataio/thv.",
+     "Emptiness of emptinesses, says the Preacher; emptiness of emptinesses, all is emptiness.",
+     "Ecclesiastes 1:2"},
+    // 126
+    {"gnw~qi sauto/n",
+     "Know yourself.",
+     "Delphic maxim: Plato, Protagoras 343b"},
+    // 127
+    {"mhde\\n a!gan",
+     "Nothing in excess.",
+     "Delphic maxim: Plato, Charmides 165a"},
+    // 128
+    {"0Eggu/h pa&ra d' a!th.",
+     "Stand surety, and ruin is at hand.",
+     "Delphic maxim: Plato, Charmides 165a"},
+    // 129
+    {"kairo\\n gnw~qi.",
+     "Know the right moment.",
+     "Pittacus, in Diogenes Laertius 1.79"},
+    // 130
+    {"me/tron a!riston.",
+     "Measure is best.",
+     "Cleobulus, in Diogenes Laertius 1.93"},
+    // 131
+    {"mele/th to\\ pa~n.",
+     "Everything comes down to practice.",
+     "Periander, in Diogenes Laertius 1.99"},
+    // 132
+    {"qumou= kratei=n.",
+     "To keep one's temper under control.",
+     "Chilon, in Diogenes Laertius 1.70"},
+    // 133
+    {"Ou3twv h( pro\\v tou\\v u9pere/xontav a#milla pro\\v tw~| mhde\\n a)nu/ein kai\\ e0pi\\ sumforai=v proskta~tai ge/lwta.",
+     "So rivalry with one's betters, besides achieving nothing, earns laughter on top of misfortune.",
+     "Aesop, Fables 2 (Perry)"},
+    // 134
+    {"9O lo/gov dhloi=, mhdeno\\v katafronei=n, logizome/nouv, o3ti ou0dei\\v ou3tw e0sti\\n a)du/natov, w(v prophlakisqei\\v mh_ du/nasqai e9auto\\n e0kdikh~sai.",
+     "The story shows that we should look down on no one, remembering that nobody is so weak that he cannot avenge an insult.",
+     "Aesop, Fables 3 (Perry)"},
+    // 135
+    {"9O lo/gov dhloi=, w(v ou3tw kai\\ tw~n a)nqrw&pwn a)lo/gistoi/ ei0sin oi4 di' e0lpi/da meizo/nwn pragma&twn ta_ e0n xersi\\n o1nta proi5entai.",
+     "The story shows that among people too it is the foolish who, hoping for bigger things, let go of what they hold in their hands.",
+     "Aesop, Fables 4 (Perry)"},
+    // 136
+    {"9O mu=qov dhloi=, o3ti h( ponhra_ fu/siv plhmmelei=n ai9roume/nh, ei0 mh_ met' eu0lo/gou dunhqei/h prosxh&matov, a)parakalu/ptwv ge mh_n ponhreu/etai.",
+     "The fable shows that a wicked nature bent on doing wrong does it openly if it cannot find a fair-seeming excuse.",
+     "Aesop, Fables 16 (Perry)"},
+    // 137
+    {"Me/nousin ai9 fu/seiv, w(v proh~lqon to\\ pro/teron.",
+     "Natures stay as they were when they first came into being.",
+     "Aesop, Fables 13 (Halm)"},
+    // 138
+    {"xalepa_ ta_ kala&.",
+     "Fine things are hard.",
+     "Proverbial"},
+    // 139
+    {"koina_ ta_ tw~n fi/lwn",
+     "Friends' possessions are shared.",
+     "Proverbial"},
+    // 140
+    {"a)rxh_ a!ndra dei/knusin.",
+     "Office shows what a man is made of.",
+     "Proverbial"},
+    // 141
+    {"a)rxh_ de/ toi h#misu panto/v.",
+     "The beginning, mind you, is half of the whole.",
+     "Proverbial"},
+    // 142
+    {"o9 ge/rwn di\\v pai=v",
+     "An old man is a child for the second time.",
+     "Proverbial"},
+    // 143
+    {"u9pe\\r ta_ e0skamme/na a#llesqai.",
+     "To jump beyond the dug-out landing pit, that is, to go too far.",
+     "Proverbial"},
+    // 144
+    {"deu/terov plou=v",
+     "The second way of sailing: the next-best course, by oar when there is no wind.",
+     "Proverbial"},
+    // 145
+    {"e0n tw~| pi/qw| th_n keramei/an e0pixeirei=n manqa&nein",
+     "To try to learn pottery by starting on a great storage jar.",
+     "Proverbial"},
+    // 146
+    {"o1nov lu/rav a)kou/eiv kinw~n ta_ w}ta.",
+     "You listen to the lyre like a donkey, just twitching your ears.",
+     "Proverbial"},
+    // 147
+    {"a!llov ou[tov 9Hraklh~v",
+     "Here is another Heracles.",
+     "Proverbial"},
+    // 148
+    {"ou0k a!neu Qhse/wv",
+     "Not without Theseus.",
+     "Proverbial"},
+    // 149
+    {"h( u[v th_n 0Aqhna~n",
+     "The sow teaching Athena.",
+     "Proverbial"},
+    // 150
+    {"Kadmei/h tiv ni/kh",
+     "A kind of Cadmean victory, one that costs the winners as much as the losers.",
+     "Proverbial"},
 };
 
 }
