@@ -6,7 +6,7 @@
 namespace Quotations {
 
 // Fewer initialisers than EntryCount would leave null texts at the end.
-static_assert(100 == EntryCount, "the table must fill every entry");
+static_assert(120 == EntryCount, "the table must fill every entry");
 
 const Quotation Entries[EntryCount] = {
     // 1
@@ -425,6 +425,92 @@ const Quotation Entries[EntryCount] = {
     {"h( glw~tt' o0mw&mok', Ai0sxu/lon d' ai9rh&somai.",
      "My tongue has sworn, but it is Aeschylus I shall choose.",
      "Aristophanes, Frogs 1471"},
+    // 101
+    {"presbu/taton tw~n o1ntwn qeo/v: a)ge/nhton ga&r.\r\n"
+     "ka&lliston ko/smov: poi/hma ga_r qeou=.\r\n"
+     "me/giston to/pov: a#panta ga_r xwrei=.",
+     "Oldest of all that is, is god, for he was never born; most beautiful is the world, for it is god's work; greatest is space, for it holds all things.",
+     "Thales, in Diog. Laert. 1.35"},
+    // 102
+    {"a!rxe prw~ton maqw_n a!rxesqai.",
+     "Learn first to be ruled, and then rule.",
+     "Solon, in Diog. Laert. 1.60"},
+    // 103
+    {"oi9 plei=stoi kakoi/.",
+     "Most people are bad.",
+     "Bias, in Diog. Laert. 1.88"},
+    // 104
+    {"po/lemov pa&ntwn me\\n path&r e0sti, pa&ntwn de\\ basileu/v,\r\n"
+     "kai\\ tou\\v me\\n qeou\\v e1deice tou\\v de\\ a)nqrw&pouv, tou\\v me\\n dou/louv e0poi/hse tou\\v de\\ e0leuqe/rouv.",
+     "War is the father of all and the king of all: some it has shown to be gods and some men, some it has made slaves and some free.",
+     "Heraclitus, fr. B 53"},
+    // 105
+    {"ai0w_n pai=v e0sti pai/zwn, petteu/wn: paido\\v h( basilhi5h.",
+     "Lifetime is a child at play, moving pieces on a board: the kingship belongs to a child.",
+     "Heraclitus, fr. B 52"},
+    // 106
+    {"a(rmoni/h a)fanh_v fanerh~v krei/ttwn.",
+     "The harmony that is hidden is stronger than the one that is seen.",
+     "Heraclitus, fr. B 54"},
+    // 107
+    {"polumaqi/h no/on e1xein ou0 dida&skei:\r\n"
+     "9Hsi/odon ga_r a@n e0di/dace kai\\ Puqago/rhn, au]ti/v te Cenofa&nea& te kai\\ 9Ekatai=on.",
+     "Learning many things does not teach a man sense; else it would have taught Hesiod and Pythagoras, and Xenophanes and Hecataeus too.",
+     "Heraclitus, fr. B 40"},
+    // 108
+    {"potamw~| ga_r ou0k e1stin e0mbh~nai di\\v tw~| au0tw~|.",
+     "For you cannot step twice into the same river.",
+     "Heraclitus, fr. B 91"},
+    // 109
+    {"e0dizhsa&mhn e0mewuto/n.",
+     "I went looking for myself.",
+     "Heraclitus, fr. B 101"},
+    // 110
+    {"h}qov a)nqrw&pw| dai/mwn.",
+     "A man's character is his fate.",
+     "Heraclitus, fr. B 119"},
+    // 111
+    {"pa&ntwn xrhma&twn me/tron a!nqrwpov, tw~n me\\n o1ntwn w(v e1stin, tw~n de\\ ou0k o1ntwn w(v ou0k e1stin.",
+     "Of all things the measure is man: of the things that are, that they are, and of the things that are not, that they are not.",
+     "Protagoras, in Diog. Laert. 9.51"},
+    // 112
+    {"pa&nta xrh&mata h}n o9mou=: ei]ta nou=v e0lqw_n au0ta_ dieko/smhse.",
+     "All things were together; then Mind came and set them in order.",
+     "Anaxagoras, in Diog. Laert. 2.6"},
+    // 113
+    {"e0teh~| de\\ ou0de\\n i1dmen: e0n buqw~| ga_r h( a)lh&qeia.",
+     "In truth we know nothing, for truth lies in the depths.",
+     "Democritus, fr. B 117"},
+    // 114
+    {"9Hrodo/tou 9Alikarnhsse/ov i9stori/hv a)po/deciv h#de,\r\n"
+     "w(v mh&te ta_ geno/mena e0c a)nqrw&pwn tw~| xro/nw| e0ci/thla ge/nhtai",
+     "This is the setting forth of the inquiry of Herodotus of Halicarnassus, so that what men have done may not be blotted out by time.",
+     "Herodotus 1.0 (proem)"},
+    // 115
+    {"ou3tw w}n Kroi=se pa~n e0sti\\ a!nqrwpov sumforh&.",
+     "So then, Croesus, man is wholly a thing of chance.",
+     "Herodotus 1.32.4"},
+    // 116
+    {"pri\\n d' a@n teleuth&sh|, e0pisxei=n, mhde\\ kale/ein kw o1lbion a)ll' eu0tuxe/a.",
+     "Until he is dead, hold back, and do not call him blessed yet, only fortunate.",
+     "Herodotus 1.32.7"},
+    // 117
+    {"ou0dei\\v ga_r ou3tw a)no/htov e0sti\\ o3stiv po/lemon pro\\ ei0rh&nhv ai9re/etai:\r\n"
+     "e0n me\\n ga_r th~| oi9 pai=dev tou\\v pate/rav qa&ptousi, e0n de\\ tw~| oi9 pate/rev tou\\v pai=dav.",
+     "No one is so foolish as to choose war before peace: in peace sons bury their fathers, in war fathers bury their sons.",
+     "Herodotus 1.87.4"},
+    // 118
+    {"file/ei ga_r o9 qeo\\v ta_ u9pere/xonta pa&nta kolou/ein.",
+     "For the god likes to cut down everything that stands too high.",
+     "Herodotus 7.10e"},
+    // 119
+    {"Qoukudi/dhv 0Aqhnai=ov cune/graye to\\n po/lemon tw~n Peloponnhsi/wn kai\\ 0Aqhnai/wn",
+     "Thucydides the Athenian wrote the history of the war between the Peloponnesians and the Athenians.",
+     "Thucydides 1.1.1"},
+    // 120
+    {"kth~ma& te e0v ai0ei\\ ma~llon h@ a)gw&nisma e0v to\\ paraxrh~ma a)kou/ein cu/gkeitai.",
+     "It is composed as a possession for all time rather than as a prize piece to be heard for the moment.",
+     "Thucydides 1.22.4"},
 };
 
 }
