@@ -6,7 +6,7 @@
 namespace Quotations {
 
 // Fewer initialisers than EntryCount would leave null texts at the end.
-static_assert(120 == EntryCount, "the table must fill every entry");
+static_assert(130 == EntryCount, "the table must fill every entry");
 
 const Quotation Entries[EntryCount] = {
     // 1
@@ -511,6 +511,48 @@ const Quotation Entries[EntryCount] = {
     {"kth~ma& te e0v ai0ei\\ ma~llon h@ a)gw&nisma e0v to\\ paraxrh~ma a)kou/ein cu/gkeitai.",
      "It is composed as a possession for all time rather than as a prize piece to be heard for the moment.",
      "Thucydides 1.22.4"},
+    // 121
+    {"filokalou=me/n te ga_r met' eu0telei/av kai\\ filosofou=men a!neu malaki/av.",
+     "We love beauty without extravagance, and we love wisdom without softness.",
+     "Thucydides 2.40.1"},
+    // 122
+    {"a)ndrw~n ga_r e0pifanw~n pa~sa gh~ ta&fov.",
+     "For famous men the whole earth is their tomb.",
+     "Thucydides 2.43.3"},
+    // 123
+    {"di/kaia me\\n e0n tw~| a)nqrwpei/w| lo/gw| a)po\\ th~v i1shv a)na&gkhv kri/netai, dunata_ de\\ oi9 prou/xontev pra&ssousi kai\\ oi9 a)sqenei=v cugxwrou=sin.",
+     "In human reckoning, right is judged only between those under equal constraint; the strong do what they can and the weak give way.",
+     "Thucydides 5.89"},
+    // 124
+    {"qa&latta qa&latta.",
+     "The sea! The sea!",
+     "Xenophon, Anabasis 4.7.24"},
+    // 125
+    {"a)dikei= Swkra&thv ou4v me\\n h( po/liv nomi/zei qeou\\v ou0 nomi/zwn, e3tera de\\ kaina_ daimo/nia ei0sfe/rwn:\r\n"
+     "a)dikei= de\\ kai\\ tou\\v ne/ouv diafqei/rwn.",
+     "Socrates does wrong by not believing in the gods the city believes in and by bringing in other, new divine powers; he also does wrong by corrupting the young.",
+     "Xenophon, Memorabilia 1.1.1"},
+    // 126
+    {"e1oika gou=n tou/tou ge smikrw~| tini au0tw~| tou/tw| sofw&terov ei]nai, o3ti a$ mh_ oi]da ou0de\\ oi1omai ei0de/nai.",
+     "It seems I am wiser than he in just this one small thing: what I do not know, I do not think I know either.",
+     "Plato, Apology 21d"},
+    // 127
+    {"o9 de\\ a)nece/tastov bi/ov ou0 biwto\\v a)nqrw&pw|.",
+     "The unexamined life is not worth living for a human being.",
+     "Plato, Apology 38a"},
+    // 128
+    {"a)lla_ ga_r h!dh w#ra a)pie/nai, e0moi\\ me\\n a)poqanoume/nw|, u9mi=n de\\ biwsome/noiv:\r\n"
+     "o9po/teroi de\\ h(mw~n e1rxontai e0pi\\ a!meinon pra~gma, a!dhlon panti\\ plh_n h@ tw~| qew~|.",
+     "But now it is time to go, I to die and you to live; which of us goes to the better lot is hidden from everyone except the god.",
+     "Plato, Apology 42a"},
+    // 129
+    {"ou0damw~v a!ra dei= a)dikei=n.",
+     "So one must never do wrong.",
+     "Plato, Crito 49b"},
+    // 130
+    {"w} Kri/twn, e1fh, tw~| 0Asklhpiw~| o0fei/lomen a)lektruo/na: a)lla_ a)po/dote kai\\ mh_ a)melh&shte.",
+     "Crito, he said, we owe a cock to Asclepius; pay it and do not forget.",
+     "Plato, Phaedo 118a"},
 };
 
 }
