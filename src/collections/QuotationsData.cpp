@@ -6,7 +6,7 @@
 namespace Quotations {
 
 // Fewer initialisers than EntryCount would leave null texts at the end.
-static_assert(130 == EntryCount, "the table must fill every entry");
+static_assert(140 == EntryCount, "the table must fill every entry");
 
 const Quotation Entries[EntryCount] = {
     // 1
@@ -553,6 +553,46 @@ const Quotation Entries[EntryCount] = {
     {"w} Kri/twn, e1fh, tw~| 0Asklhpiw~| o0fei/lomen a)lektruo/na: a)lla_ a)po/dote kai\\ mh_ a)melh&shte.",
      "Crito, he said, we owe a cock to Asclepius; pay it and do not forget.",
      "Plato, Phaedo 118a"},
+    // 131
+    {"ma&la ga_r filoso/fou tou=to to\\ pa&qov, to\\ qauma&zein: ou0 ga_r a!llh a)rxh_ filosofi/av h@ au3th.",
+     "Wonder is very much the experience of a philosopher; philosophy has no other beginning than this.",
+     "Plato, Theaetetus 155d"},
+    // 132
+    {"ai0ti/a e9lome/nou: qeo\\v a)nai/tiov.",
+     "The blame belongs to the one who chooses; god is blameless.",
+     "Plato, Republic 617e"},
+    // 133
+    {"pa&ntev a!nqrwpoi tou= ei0de/nai o0re/gontai fu/sei.",
+     "All human beings by nature reach out for knowledge.",
+     "Aristotle, Metaphysics 980a21"},
+    // 134
+    {"o9 a!nqrwpov fu/sei politiko\\n zw~|on",
+     "Man is by nature a creature of the city.",
+     "Aristotle, Politics 1253a2-3"},
+    // 135
+    {"o9 de\\ mh_ duna&menov koinwnei=n h@ mhde\\n deo/menov di' au0ta&rkeian ou0qe\\n me/rov po/lewv, w#ste h@ qhri/on h@ qeo/v.",
+     "He who cannot share in a community, or needs nothing because he is sufficient to himself, is no part of a city: he is either a beast or a god.",
+     "Aristotle, Politics 1253a27-29"},
+    // 136
+    {"mi/a ga_r xelidw_n e1ar ou0 poiei=, ou0de\\ mi/a h(me/ra.",
+     "One swallow does not make a spring, nor does one day.",
+     "Aristotle, Nic. Ethics 1098a18"},
+    // 137
+    {"ta_ me\\n di/kaia pra&ttontev di/kaioi gino/meqa, ta_ de\\ sw&frona sw&fronev, ta_ d' a)ndrei=a a)ndrei=oi.",
+     "We become just by doing just things, self-controlled by doing self-controlled things, brave by doing brave things.",
+     "Aristotle, Nic. Ethics 1103b1"},
+    // 138
+    {"h@ bou/lesq', ei0pe/ moi, periio/ntev au9tw~n punqa&nesqai, le/getai/ ti kaino/n;",
+     "Or do you want, tell me, to go round asking one another, “Is there any news?”",
+     "Demosthenes 4.10"},
+    // 139
+    {"ou0k e1stin, ou0k e1stin o3pwv h(ma&rtet', a!ndrev 0Aqhnai=oi, to\\n u9pe\\r th~v a(pa&ntwn e0leuqeri/av kai\\ swthri/av ki/ndunon a)ra&menoi, ma_ tou\\v Maraqw~ni prokinduneu/santav tw~n progo/nwn.",
+     "No, men of Athens, you were not wrong, you were not, to take on the danger for the freedom and safety of all: I swear it by our forefathers who stood first in the line at Marathon.",
+     "Demosthenes 18.208"},
+    // 140
+    {"o9 qa&natov ou0de\\n pro\\v h(ma~v: to\\ ga_r dialuqe\\n a)naisqhtei=: to\\ d' a)naisqhtou=n ou0de\\n pro\\v h(ma~v.",
+     "Death is nothing to us: what has been dissolved feels nothing, and what feels nothing is nothing to us.",
+     "Epicurus, Key Doctrines 2"},
 };
 
 }
