@@ -6,7 +6,7 @@
 namespace Quotations {
 
 // Fewer initialisers than EntryCount would leave null texts at the end.
-static_assert(140 == EntryCount, "the table must fill every entry");
+static_assert(150 == EntryCount, "the table must fill every entry");
 
 const Quotation Entries[EntryCount] = {
     // 1
@@ -593,6 +593,46 @@ const Quotation Entries[EntryCount] = {
     {"o9 qa&natov ou0de\\n pro\\v h(ma~v: to\\ ga_r dialuqe\\n a)naisqhtei=: to\\ d' a)naisqhtou=n ou0de\\n pro\\v h(ma~v.",
      "Death is nothing to us: what has been dissolved feels nothing, and what feels nothing is nothing to us.",
      "Epicurus, Key Doctrines 2"},
+    // 141
+    {"la&qe biw&sav.",
+     "Live your life unnoticed.",
+     "Epicurus, fr. 551 Usener"},
+    // 142
+    {"tw~n o1ntwn ta_ me/n e0stin e0f' h(mi=n, ta_ de\\ ou0k e0f' h(mi=n.",
+     "Of the things there are, some are up to us and some are not up to us.",
+     "Epictetus, Handbook 1.1"},
+    // 143
+    {"tara&ssei tou\\v a)nqrw&pouv ou0 ta_ pra&gmata, a)lla_ ta_ peri\\ tw~n pragma&twn do/gmata.",
+     "What troubles people is not things themselves but the opinions they hold about things.",
+     "Epictetus, Handbook 5"},
+    // 144
+    {"o9 ko/smov a)lloi/wsiv, o9 bi/ov u9po/lhyiv.",
+     "The world is change; life is what we take it to be.",
+     "Marcus Aurelius, Meditations 4.3"},
+    // 145
+    {"a}ron th_n u9po/lhyin, h}rtai to\\ be/blammai: a}ron to\\ be/blammai, h}rtai h( bla&bh.",
+     "Take away the opinion, and “I have been harmed” is gone; take away “I have been harmed”, and the harm is gone.",
+     "Marcus Aurelius, Meditations 4.7"},
+    // 146
+    {"mh_ w(v mu/ria me/llwn e1th zh~n. to\\ xrew_n e0ph&rthtai: e3wv zh~|v, e3wv e1cestin, a)gaqo\\v genou=.",
+     "Do not live as if you had ten thousand years ahead. What must be hangs over you; while you live, while you still can, become good.",
+     "Marcus Aurelius, Meditations 4.17"},
+    // 147
+    {"ou0 ga_r w(v a)ggei=on o9 nou=v a)poplhrw&sewv a)ll' u9pekkau/matov mo/non w#sper u3lh dei=tai.",
+     "The mind does not need filling like a jar; like firewood, it needs only kindling.",
+     "Plutarch, On Listening 48c"},
+    // 148
+    {"a@n e1ti mi/an ma&xhn 9Rwmai/ouv nikh&swmen, a)polou/meqa pantelw~v.",
+     "If we win one more battle against the Romans, we are utterly ruined.",
+     "Plutarch, Pyrrhus 21.9"},
+    // 149
+    {"e0rwthqei\\v po/qen ei1h, kosmopoli/thv, e1fh.",
+     "Asked where he came from, he said, “I am a citizen of the world.”",
+     "Diogenes the Cynic, Diog. Laert. 6.63"},
+    // 150
+    {"e0rwthqei\\v ti/ e0sti fi/lov, e1fh, mi/a yuxh_ du/o sw&masin e0noikou=sa.",
+     "Asked what a friend is, he said, “One soul dwelling in two bodies.”",
+     "Aristotle, in Diog. Laert. 5.20"},
 };
 
 }
