@@ -429,7 +429,7 @@ const Quotation Entries[EntryCount] = {
     {"presbu/taton tw~n o1ntwn qeo/v: a)ge/nhton ga&r.\r\n"
      "ka&lliston ko/smov: poi/hma ga_r qeou=.\r\n"
      "me/giston to/pov: a#panta ga_r xwrei=.",
-     "Oldest of all that is, is god, for he was never born; most beautiful is the world, for it is god's work; greatest is space, for it holds all things.",
+     "Eldest of all that exists is god, who had no birth; fairest is the ordered world, which god made; largest is space, which has room for everything.",
      "Thales, in Diog. Laert. 1.35"},
     // 102
     {"a!rxe prw~ton maqw_n a!rxesqai.",
@@ -437,12 +437,12 @@ const Quotation Entries[EntryCount] = {
      "Solon, in Diog. Laert. 1.60"},
     // 103
     {"oi9 plei=stoi kakoi/.",
-     "Most people are bad.",
+     "The greater part of mankind is bad.",
      "Bias, in Diog. Laert. 1.88"},
     // 104
     {"po/lemov pa&ntwn me\\n path&r e0sti, pa&ntwn de\\ basileu/v,\r\n"
      "kai\\ tou\\v me\\n qeou\\v e1deice tou\\v de\\ a)nqrw&pouv, tou\\v me\\n dou/louv e0poi/hse tou\\v de\\ e0leuqe/rouv.",
-     "War is the father of all and the king of all: some it has shown to be gods and some men, some it has made slaves and some free.",
+     "War is father of everything and king of everything: it has revealed some as gods and others as men, made some slaves and others free.",
      "Heraclitus, fr. B 53"},
     // 105
     {"ai0w_n pai=v e0sti pai/zwn, petteu/wn: paido\\v h( basilhi5h.",
@@ -455,11 +455,11 @@ const Quotation Entries[EntryCount] = {
     // 107
     {"polumaqi/h no/on e1xein ou0 dida&skei:\r\n"
      "9Hsi/odon ga_r a@n e0di/dace kai\\ Puqago/rhn, au]ti/v te Cenofa&nea& te kai\\ 9Ekatai=on.",
-     "Learning many things does not teach a man sense; else it would have taught Hesiod and Pythagoras, and Xenophanes and Hecataeus too.",
+     "Knowing many things does not teach one to have sense; if it did, Hesiod and Pythagoras would have learned it, and Xenophanes and Hecataeus as well.",
      "Heraclitus, fr. B 40"},
     // 108
     {"potamw~| ga_r ou0k e1stin e0mbh~nai di\\v tw~| au0tw~|.",
-     "For you cannot step twice into the same river.",
+     "It is not possible to step into the same river twice.",
      "Heraclitus, fr. B 91"},
     // 109
     {"e0dizhsa&mhn e0mewuto/n.",
@@ -467,24 +467,24 @@ const Quotation Entries[EntryCount] = {
      "Heraclitus, fr. B 101"},
     // 110
     {"h}qov a)nqrw&pw| dai/mwn.",
-     "A man's character is his fate.",
+     "For a human being, character is his guardian spirit.",
      "Heraclitus, fr. B 119"},
     // 111
     {"pa&ntwn xrhma&twn me/tron a!nqrwpov, tw~n me\\n o1ntwn w(v e1stin, tw~n de\\ ou0k o1ntwn w(v ou0k e1stin.",
-     "Of all things the measure is man: of the things that are, that they are, and of the things that are not, that they are not.",
+     "A human being is the measure of all things: of what is, that it is, and of what is not, that it is not.",
      "Protagoras, in Diog. Laert. 9.51"},
     // 112
     {"pa&nta xrh&mata h}n o9mou=: ei]ta nou=v e0lqw_n au0ta_ dieko/smhse.",
-     "All things were together; then Mind came and set them in order.",
+     "Everything was mixed together; then Mind arrived and arranged it all.",
      "Anaxagoras, in Diog. Laert. 2.6"},
     // 113
     {"e0teh~| de\\ ou0de\\n i1dmen: e0n buqw~| ga_r h( a)lh&qeia.",
-     "In truth we know nothing, for truth lies in the depths.",
+     "In reality we know nothing; the truth lies deep down.",
      "Democritus, fr. B 117"},
     // 114
     {"9Hrodo/tou 9Alikarnhsse/ov i9stori/hv a)po/deciv h#de,\r\n"
      "w(v mh&te ta_ geno/mena e0c a)nqrw&pwn tw~| xro/nw| e0ci/thla ge/nhtai",
-     "This is the setting forth of the inquiry of Herodotus of Halicarnassus, so that what men have done may not be blotted out by time.",
+     "Here Herodotus of Halicarnassus displays what he found out by inquiry, so that what people have done may not fade away with time.",
      "Herodotus 1.0 (proem)"},
     // 115
     {"ou3tw w}n Kroi=se pa~n e0sti\\ a!nqrwpov sumforh&.",
@@ -497,7 +497,7 @@ const Quotation Entries[EntryCount] = {
     // 117
     {"ou0dei\\v ga_r ou3tw a)no/htov e0sti\\ o3stiv po/lemon pro\\ ei0rh&nhv ai9re/etai:\r\n"
      "e0n me\\n ga_r th~| oi9 pai=dev tou\\v pate/rav qa&ptousi, e0n de\\ tw~| oi9 pate/rev tou\\v pai=dav.",
-     "No one is so foolish as to choose war before peace: in peace sons bury their fathers, in war fathers bury their sons.",
+     "Nobody is fool enough to choose war over peace: in peace sons bury their fathers, in war fathers bury their sons.",
      "Herodotus 1.87.4"},
     // 118
     {"file/ei ga_r o9 qeo\\v ta_ u9pere/xonta pa&nta kolou/ein.",
@@ -505,11 +505,11 @@ const Quotation Entries[EntryCount] = {
      "Herodotus 7.10e"},
     // 119
     {"Qoukudi/dhv 0Aqhnai=ov cune/graye to\\n po/lemon tw~n Peloponnhsi/wn kai\\ 0Aqhnai/wn",
-     "Thucydides the Athenian wrote the history of the war between the Peloponnesians and the Athenians.",
+     "Thucydides of Athens set down in writing the war that the Peloponnesians and the Athenians fought.",
      "Thucydides 1.1.1"},
     // 120
     {"kth~ma& te e0v ai0ei\\ ma~llon h@ a)gw&nisma e0v to\\ paraxrh~ma a)kou/ein cu/gkeitai.",
-     "It is composed as a possession for all time rather than as a prize piece to be heard for the moment.",
+     "It has been put together as something to keep for always, not as a showpiece for a single hearing.",
      "Thucydides 1.22.4"},
     // 121
     {"filokalou=me/n te ga_r met' eu0telei/av kai\\ filosofou=men a!neu malaki/av.",
@@ -521,7 +521,7 @@ const Quotation Entries[EntryCount] = {
      "Thucydides 2.43.3"},
     // 123
     {"di/kaia me\\n e0n tw~| a)nqrwpei/w| lo/gw| a)po\\ th~v i1shv a)na&gkhv kri/netai, dunata_ de\\ oi9 prou/xontev pra&ssousi kai\\ oi9 a)sqenei=v cugxwrou=sin.",
-     "In human reckoning, right is judged only between those under equal constraint; the strong do what they can and the weak give way.",
+     "In human reckoning, justice is weighed only between sides under equal pressure; the powerful carry out what their power allows, and the weak go along with it.",
      "Thucydides 5.89"},
     // 124
     {"qa&latta qa&latta.",
@@ -534,16 +534,16 @@ const Quotation Entries[EntryCount] = {
      "Xenophon, Memorabilia 1.1.1"},
     // 126
     {"e1oika gou=n tou/tou ge smikrw~| tini au0tw~| tou/tw| sofw&terov ei]nai, o3ti a$ mh_ oi]da ou0de\\ oi1omai ei0de/nai.",
-     "It seems I am wiser than he in just this one small thing: what I do not know, I do not think I know either.",
+     "So I seem to have this small edge in wisdom over him: I do not suppose I know what I do not know.",
      "Plato, Apology 21d"},
     // 127
     {"o9 de\\ a)nece/tastov bi/ov ou0 biwto\\v a)nqrw&pw|.",
-     "The unexamined life is not worth living for a human being.",
+     "A life that is never put to the test is no life for a human being to live.",
      "Plato, Apology 38a"},
     // 128
     {"a)lla_ ga_r h!dh w#ra a)pie/nai, e0moi\\ me\\n a)poqanoume/nw|, u9mi=n de\\ biwsome/noiv:\r\n"
      "o9po/teroi de\\ h(mw~n e1rxontai e0pi\\ a!meinon pra~gma, a!dhlon panti\\ plh_n h@ tw~| qew~|.",
-     "But now it is time to go, I to die and you to live; which of us goes to the better lot is hidden from everyone except the god.",
+     "But it is already time to leave, I to die and you to go on living; which of us is going to the better thing is unclear to all but the god.",
      "Plato, Apology 42a"},
     // 129
     {"ou0damw~v a!ra dei= a)dikei=n.",
@@ -551,7 +551,7 @@ const Quotation Entries[EntryCount] = {
      "Plato, Crito 49b"},
     // 130
     {"w} Kri/twn, e1fh, tw~| 0Asklhpiw~| o0fei/lomen a)lektruo/na: a)lla_ a)po/dote kai\\ mh_ a)melh&shte.",
-     "Crito, he said, we owe a cock to Asclepius; pay it and do not forget.",
+     "Crito, he said, we owe Asclepius a cockerel; see that it is paid, and don't forget.",
      "Plato, Phaedo 118a"},
     // 131
     {"ma&la ga_r filoso/fou tou=to to\\ pa&qov, to\\ qauma&zein: ou0 ga_r a!llh a)rxh_ filosofi/av h@ au3th.",
@@ -559,7 +559,7 @@ const Quotation Entries[EntryCount] = {
      "Plato, Theaetetus 155d"},
     // 132
     {"ai0ti/a e9lome/nou: qeo\\v a)nai/tiov.",
-     "The blame belongs to the one who chooses; god is blameless.",
+     "The one who chooses is answerable; god is not.",
      "Plato, Republic 617e"},
     // 133
     {"pa&ntev a!nqrwpoi tou= ei0de/nai o0re/gontai fu/sei.",
@@ -571,23 +571,23 @@ const Quotation Entries[EntryCount] = {
      "Aristotle, Politics 1253a2-3"},
     // 135
     {"o9 de\\ mh_ duna&menov koinwnei=n h@ mhde\\n deo/menov di' au0ta&rkeian ou0qe\\n me/rov po/lewv, w#ste h@ qhri/on h@ qeo/v.",
-     "He who cannot share in a community, or needs nothing because he is sufficient to himself, is no part of a city: he is either a beast or a god.",
+     "Whoever cannot take part in a community, or lacks nothing because he is self-sufficient, is no part of a city, and so is either a wild animal or a god.",
      "Aristotle, Politics 1253a27-29"},
     // 136
     {"mi/a ga_r xelidw_n e1ar ou0 poiei=, ou0de\\ mi/a h(me/ra.",
-     "One swallow does not make a spring, nor does one day.",
+     "A single swallow does not bring the spring, and neither does a single day.",
      "Aristotle, Nic. Ethics 1098a18"},
     // 137
     {"ta_ me\\n di/kaia pra&ttontev di/kaioi gino/meqa, ta_ de\\ sw&frona sw&fronev, ta_ d' a)ndrei=a a)ndrei=oi.",
-     "We become just by doing just things, self-controlled by doing self-controlled things, brave by doing brave things.",
+     "It is by acting justly that we grow just, by acting with restraint that we grow restrained, by acting bravely that we grow brave.",
      "Aristotle, Nic. Ethics 1103b1"},
     // 138
     {"h@ bou/lesq', ei0pe/ moi, periio/ntev au9tw~n punqa&nesqai, le/getai/ ti kaino/n;",
-     "Or do you want, tell me, to go round asking one another, “Is there any news?”",
+     "Tell me, would you rather wander about asking each other, “What’s new?”",
      "Demosthenes 4.10"},
     // 139
     {"ou0k e1stin, ou0k e1stin o3pwv h(ma&rtet', a!ndrev 0Aqhnai=oi, to\\n u9pe\\r th~v a(pa&ntwn e0leuqeri/av kai\\ swthri/av ki/ndunon a)ra&menoi, ma_ tou\\v Maraqw~ni prokinduneu/santav tw~n progo/nwn.",
-     "No, men of Athens, you were not wrong, you were not, to take on the danger for the freedom and safety of all: I swear it by our forefathers who stood first in the line at Marathon.",
+     "No, men of Athens, no: you were not wrong to take up the fight for the freedom and safety of all – by those of our ancestors who stood in the front line at Marathon!",
      "Demosthenes 18.208"},
     // 140
     {"o9 qa&natov ou0de\\n pro\\v h(ma~v: to\\ ga_r dialuqe\\n a)naisqhtei=: to\\ d' a)naisqhtou=n ou0de\\n pro\\v h(ma~v.",
@@ -615,23 +615,23 @@ const Quotation Entries[EntryCount] = {
      "Marcus Aurelius, Meditations 4.7"},
     // 146
     {"mh_ w(v mu/ria me/llwn e1th zh~n. to\\ xrew_n e0ph&rthtai: e3wv zh~|v, e3wv e1cestin, a)gaqo\\v genou=.",
-     "Do not live as if you had ten thousand years ahead. What must be hangs over you; while you live, while you still can, become good.",
+     "Don’t act as though ten thousand years lay ahead of you. Fate is hanging over you: while you are alive and still able, be good.",
      "Marcus Aurelius, Meditations 4.17"},
     // 147
     {"ou0 ga_r w(v a)ggei=on o9 nou=v a)poplhrw&sewv a)ll' u9pekkau/matov mo/non w#sper u3lh dei=tai.",
-     "The mind does not need filling like a jar; like firewood, it needs only kindling.",
+     "The mind is not a jar that wants filling up; like wood, it wants only something to set it burning.",
      "Plutarch, On Listening 48c"},
     // 148
     {"a@n e1ti mi/an ma&xhn 9Rwmai/ouv nikh&swmen, a)polou/meqa pantelw~v.",
-     "If we win one more battle against the Romans, we are utterly ruined.",
+     "One more victory over the Romans, and we are finished.",
      "Plutarch, Pyrrhus 21.9"},
     // 149
     {"e0rwthqei\\v po/qen ei1h, kosmopoli/thv, e1fh.",
-     "Asked where he came from, he said, “I am a citizen of the world.”",
+     "When someone asked him where he was from, he answered: “A citizen of the world.”",
      "Diogenes the Cynic, Diog. Laert. 6.63"},
     // 150
     {"e0rwthqei\\v ti/ e0sti fi/lov, e1fh, mi/a yuxh_ du/o sw&masin e0noikou=sa.",
-     "Asked what a friend is, he said, “One soul dwelling in two bodies.”",
+     "Asked what a friend is, he said: “One soul living in two bodies.”",
      "Aristotle, in Diog. Laert. 5.20"},
 };
 
