@@ -587,7 +587,7 @@ const Quotation Entries[EntryCount] = {
      "Demosthenes 4.10"},
     // 139
     {"ou0k e1stin, ou0k e1stin o3pwv h(ma&rtet', a!ndrev 0Aqhnai=oi, to\\n u9pe\\r th~v a(pa&ntwn e0leuqeri/av kai\\ swthri/av ki/ndunon a)ra&menoi, ma_ tou\\v Maraqw~ni prokinduneu/santav tw~n progo/nwn.",
-     "No, men of Athens, no: you were not wrong to take up the fight for the freedom and safety of all – by those of our ancestors who stood in the front line at Marathon!",
+     "No, men of Athens, no: you were not wrong to take the danger on yourselves for the freedom and safety of all – by those of our ancestors who stood in the front line at Marathon!",
      "Demosthenes 18.208"},
     // 140
     {"o9 qa&natov ou0de\\n pro\\v h(ma~v: to\\ ga_r dialuqe\\n a)naisqhtei=: to\\ d' a)naisqhtou=n ou0de\\n pro\\v h(ma~v.",
