@@ -6,7 +6,7 @@
 namespace Quotations {
 
 // Fewer initialisers than EntryCount would leave null texts at the end.
-static_assert(150 == EntryCount, "the table must fill every entry");
+static_assert(200 == EntryCount, "the table must fill every entry");
 
 const Quotation Entries[EntryCount] = {
     // 1
@@ -426,207 +426,415 @@ const Quotation Entries[EntryCount] = {
      "My tongue has sworn, but it is Aeschylus I shall choose.",
      "Aristophanes, Frogs 1471"},
     // 101
+    {"presbu/taton tw~n o1ntwn qeo/v: a)ge/nhton ga&r.\r\n"
+     "ka&lliston ko/smov: poi/hma ga_r qeou=.\r\n"
+     "me/giston to/pov: a#panta ga_r xwrei=.",
+     "Eldest of all that exists is god, who had no birth; fairest is the ordered world, which god made; largest is space, which has room for everything.",
+     "Thales, in Diog. Laert. 1.35"},
+    // 102
+    {"a!rxe prw~ton maqw_n a!rxesqai.",
+     "Learn first to be ruled, and then rule.",
+     "Solon, in Diog. Laert. 1.60"},
+    // 103
+    {"oi9 plei=stoi kakoi/.",
+     "The greater part of mankind is bad.",
+     "Bias, in Diog. Laert. 1.88"},
+    // 104
+    {"po/lemov pa&ntwn me\\n path&r e0sti, pa&ntwn de\\ basileu/v,\r\n"
+     "kai\\ tou\\v me\\n qeou\\v e1deice tou\\v de\\ a)nqrw&pouv, tou\\v me\\n dou/louv e0poi/hse tou\\v de\\ e0leuqe/rouv.",
+     "War is father of everything and king of everything: it has revealed some as gods and others as men, made some slaves and others free.",
+     "Heraclitus, fr. B 53"},
+    // 105
+    {"ai0w_n pai=v e0sti pai/zwn, petteu/wn: paido\\v h( basilhi5h.",
+     "Lifetime is a child at play, moving pieces on a board: the kingship belongs to a child.",
+     "Heraclitus, fr. B 52"},
+    // 106
+    {"a(rmoni/h a)fanh_v fanerh~v krei/ttwn.",
+     "The harmony that is hidden is stronger than the one that is seen.",
+     "Heraclitus, fr. B 54"},
+    // 107
+    {"polumaqi/h no/on e1xein ou0 dida&skei:\r\n"
+     "9Hsi/odon ga_r a@n e0di/dace kai\\ Puqago/rhn, au]ti/v te Cenofa&nea& te kai\\ 9Ekatai=on.",
+     "Knowing many things does not teach one to have sense; if it did, Hesiod and Pythagoras would have learned it, and Xenophanes and Hecataeus as well.",
+     "Heraclitus, fr. B 40"},
+    // 108
+    {"potamw~| ga_r ou0k e1stin e0mbh~nai di\\v tw~| au0tw~|.",
+     "It is not possible to step into the same river twice.",
+     "Heraclitus, fr. B 91"},
+    // 109
+    {"e0dizhsa&mhn e0mewuto/n.",
+     "I went looking for myself.",
+     "Heraclitus, fr. B 101"},
+    // 110
+    {"h}qov a)nqrw&pw| dai/mwn.",
+     "For a human being, character is his guardian spirit.",
+     "Heraclitus, fr. B 119"},
+    // 111
+    {"pa&ntwn xrhma&twn me/tron a!nqrwpov, tw~n me\\n o1ntwn w(v e1stin, tw~n de\\ ou0k o1ntwn w(v ou0k e1stin.",
+     "A human being is the measure of all things: of what is, that it is, and of what is not, that it is not.",
+     "Protagoras, in Diog. Laert. 9.51"},
+    // 112
+    {"pa&nta xrh&mata h}n o9mou=: ei]ta nou=v e0lqw_n au0ta_ dieko/smhse.",
+     "Everything was mixed together; then Mind arrived and arranged it all.",
+     "Anaxagoras, in Diog. Laert. 2.6"},
+    // 113
+    {"e0teh~| de\\ ou0de\\n i1dmen: e0n buqw~| ga_r h( a)lh&qeia.",
+     "In reality we know nothing; the truth lies deep down.",
+     "Democritus, fr. B 117"},
+    // 114
+    {"9Hrodo/tou 9Alikarnhsse/ov i9stori/hv a)po/deciv h#de,\r\n"
+     "w(v mh&te ta_ geno/mena e0c a)nqrw&pwn tw~| xro/nw| e0ci/thla ge/nhtai",
+     "Here Herodotus of Halicarnassus displays what he found out by inquiry, so that what people have done may not fade away with time.",
+     "Herodotus 1.0 (proem)"},
+    // 115
+    {"ou3tw w}n Kroi=se pa~n e0sti\\ a!nqrwpov sumforh&.",
+     "So then, Croesus, man is wholly a thing of chance.",
+     "Herodotus 1.32.4"},
+    // 116
+    {"pri\\n d' a@n teleuth&sh|, e0pisxei=n, mhde\\ kale/ein kw o1lbion a)ll' eu0tuxe/a.",
+     "Until he is dead, hold back, and do not call him blessed yet, only fortunate.",
+     "Herodotus 1.32.7"},
+    // 117
+    {"ou0dei\\v ga_r ou3tw a)no/htov e0sti\\ o3stiv po/lemon pro\\ ei0rh&nhv ai9re/etai:\r\n"
+     "e0n me\\n ga_r th~| oi9 pai=dev tou\\v pate/rav qa&ptousi, e0n de\\ tw~| oi9 pate/rev tou\\v pai=dav.",
+     "Nobody is fool enough to choose war over peace: in peace sons bury their fathers, in war fathers bury their sons.",
+     "Herodotus 1.87.4"},
+    // 118
+    {"file/ei ga_r o9 qeo\\v ta_ u9pere/xonta pa&nta kolou/ein.",
+     "For the god likes to cut down everything that stands too high.",
+     "Herodotus 7.10e"},
+    // 119
+    {"Qoukudi/dhv 0Aqhnai=ov cune/graye to\\n po/lemon tw~n Peloponnhsi/wn kai\\ 0Aqhnai/wn",
+     "Thucydides of Athens set down in writing the war that the Peloponnesians and the Athenians fought.",
+     "Thucydides 1.1.1"},
+    // 120
+    {"kth~ma& te e0v ai0ei\\ ma~llon h@ a)gw&nisma e0v to\\ paraxrh~ma a)kou/ein cu/gkeitai.",
+     "It has been put together as something to keep for always, not as a showpiece for a single hearing.",
+     "Thucydides 1.22.4"},
+    // 121
+    {"filokalou=me/n te ga_r met' eu0telei/av kai\\ filosofou=men a!neu malaki/av.",
+     "We love beauty without extravagance, and we love wisdom without softness.",
+     "Thucydides 2.40.1"},
+    // 122
+    {"a)ndrw~n ga_r e0pifanw~n pa~sa gh~ ta&fov.",
+     "For famous men the whole earth is their tomb.",
+     "Thucydides 2.43.3"},
+    // 123
+    {"di/kaia me\\n e0n tw~| a)nqrwpei/w| lo/gw| a)po\\ th~v i1shv a)na&gkhv kri/netai, dunata_ de\\ oi9 prou/xontev pra&ssousi kai\\ oi9 a)sqenei=v cugxwrou=sin.",
+     "In human reckoning, justice is weighed only between sides under equal pressure; the powerful carry out what their power allows, and the weak go along with it.",
+     "Thucydides 5.89"},
+    // 124
+    {"qa&latta qa&latta.",
+     "The sea! The sea!",
+     "Xenophon, Anabasis 4.7.24"},
+    // 125
+    {"a)dikei= Swkra&thv ou4v me\\n h( po/liv nomi/zei qeou\\v ou0 nomi/zwn, e3tera de\\ kaina_ daimo/nia ei0sfe/rwn:\r\n"
+     "a)dikei= de\\ kai\\ tou\\v ne/ouv diafqei/rwn.",
+     "Socrates does wrong by not believing in the gods the city believes in and by bringing in other, new divine powers; he also does wrong by corrupting the young.",
+     "Xenophon, Memorabilia 1.1.1"},
+    // 126
+    {"e1oika gou=n tou/tou ge smikrw~| tini au0tw~| tou/tw| sofw&terov ei]nai, o3ti a$ mh_ oi]da ou0de\\ oi1omai ei0de/nai.",
+     "So I seem to have this small edge in wisdom over him: I do not suppose I know what I do not know.",
+     "Plato, Apology 21d"},
+    // 127
+    {"o9 de\\ a)nece/tastov bi/ov ou0 biwto\\v a)nqrw&pw|.",
+     "A life that is never put to the test is no life for a human being to live.",
+     "Plato, Apology 38a"},
+    // 128
+    {"a)lla_ ga_r h!dh w#ra a)pie/nai, e0moi\\ me\\n a)poqanoume/nw|, u9mi=n de\\ biwsome/noiv:\r\n"
+     "o9po/teroi de\\ h(mw~n e1rxontai e0pi\\ a!meinon pra~gma, a!dhlon panti\\ plh_n h@ tw~| qew~|.",
+     "But it is already time to leave, I to die and you to go on living; which of us is going to the better thing is unclear to all but the god.",
+     "Plato, Apology 42a"},
+    // 129
+    {"ou0damw~v a!ra dei= a)dikei=n.",
+     "So one must never do wrong.",
+     "Plato, Crito 49b"},
+    // 130
+    {"w} Kri/twn, e1fh, tw~| 0Asklhpiw~| o0fei/lomen a)lektruo/na: a)lla_ a)po/dote kai\\ mh_ a)melh&shte.",
+     "Crito, he said, we owe Asclepius a cockerel; see that it is paid, and don't forget.",
+     "Plato, Phaedo 118a"},
+    // 131
+    {"ma&la ga_r filoso/fou tou=to to\\ pa&qov, to\\ qauma&zein: ou0 ga_r a!llh a)rxh_ filosofi/av h@ au3th.",
+     "Wonder is very much the experience of a philosopher; philosophy has no other beginning than this.",
+     "Plato, Theaetetus 155d"},
+    // 132
+    {"ai0ti/a e9lome/nou: qeo\\v a)nai/tiov.",
+     "The one who chooses is answerable; god is not.",
+     "Plato, Republic 617e"},
+    // 133
+    {"pa&ntev a!nqrwpoi tou= ei0de/nai o0re/gontai fu/sei.",
+     "All human beings by nature reach out for knowledge.",
+     "Aristotle, Metaphysics 980a21"},
+    // 134
+    {"o9 a!nqrwpov fu/sei politiko\\n zw~|on",
+     "Man is by nature a creature of the city.",
+     "Aristotle, Politics 1253a2-3"},
+    // 135
+    {"o9 de\\ mh_ duna&menov koinwnei=n h@ mhde\\n deo/menov di' au0ta&rkeian ou0qe\\n me/rov po/lewv, w#ste h@ qhri/on h@ qeo/v.",
+     "Whoever cannot take part in a community, or lacks nothing because he is self-sufficient, is no part of a city, and so is either a wild animal or a god.",
+     "Aristotle, Politics 1253a27-29"},
+    // 136
+    {"mi/a ga_r xelidw_n e1ar ou0 poiei=, ou0de\\ mi/a h(me/ra.",
+     "A single swallow does not bring the spring, and neither does a single day.",
+     "Aristotle, Nic. Ethics 1098a18"},
+    // 137
+    {"ta_ me\\n di/kaia pra&ttontev di/kaioi gino/meqa, ta_ de\\ sw&frona sw&fronev, ta_ d' a)ndrei=a a)ndrei=oi.",
+     "It is by acting justly that we grow just, by acting with restraint that we grow restrained, by acting bravely that we grow brave.",
+     "Aristotle, Nic. Ethics 1103b1"},
+    // 138
+    {"h@ bou/lesq', ei0pe/ moi, periio/ntev au9tw~n punqa&nesqai, le/getai/ ti kaino/n;",
+     "Tell me, would you rather wander about asking each other, “What’s new?”",
+     "Demosthenes 4.10"},
+    // 139
+    {"ou0k e1stin, ou0k e1stin o3pwv h(ma&rtet', a!ndrev 0Aqhnai=oi, to\\n u9pe\\r th~v a(pa&ntwn e0leuqeri/av kai\\ swthri/av ki/ndunon a)ra&menoi, ma_ tou\\v Maraqw~ni prokinduneu/santav tw~n progo/nwn.",
+     "No, men of Athens, no: you were not wrong to take the danger on yourselves for the freedom and safety of all – by those of our ancestors who stood in the front line at Marathon!",
+     "Demosthenes 18.208"},
+    // 140
+    {"o9 qa&natov ou0de\\n pro\\v h(ma~v: to\\ ga_r dialuqe\\n a)naisqhtei=: to\\ d' a)naisqhtou=n ou0de\\n pro\\v h(ma~v.",
+     "Death is nothing to us: what has been dissolved feels nothing, and what feels nothing is nothing to us.",
+     "Epicurus, Key Doctrines 2"},
+    // 141
+    {"la&qe biw&sav.",
+     "Live your life unnoticed.",
+     "Epicurus, fr. 551 Usener"},
+    // 142
+    {"tw~n o1ntwn ta_ me/n e0stin e0f' h(mi=n, ta_ de\\ ou0k e0f' h(mi=n.",
+     "Of the things there are, some are up to us and some are not up to us.",
+     "Epictetus, Handbook 1.1"},
+    // 143
+    {"tara&ssei tou\\v a)nqrw&pouv ou0 ta_ pra&gmata, a)lla_ ta_ peri\\ tw~n pragma&twn do/gmata.",
+     "What troubles people is not things themselves but the opinions they hold about things.",
+     "Epictetus, Handbook 5"},
+    // 144
+    {"o9 ko/smov a)lloi/wsiv, o9 bi/ov u9po/lhyiv.",
+     "The world is change; life is what we take it to be.",
+     "Marcus Aurelius, Meditations 4.3"},
+    // 145
+    {"a}ron th_n u9po/lhyin, h}rtai to\\ be/blammai: a}ron to\\ be/blammai, h}rtai h( bla&bh.",
+     "Take away the opinion, and “I have been harmed” is gone; take away “I have been harmed”, and the harm is gone.",
+     "Marcus Aurelius, Meditations 4.7"},
+    // 146
+    {"mh_ w(v mu/ria me/llwn e1th zh~n. to\\ xrew_n e0ph&rthtai: e3wv zh~|v, e3wv e1cestin, a)gaqo\\v genou=.",
+     "Don’t act as though ten thousand years lay ahead of you. Fate is hanging over you: while you are alive and still able, be good.",
+     "Marcus Aurelius, Meditations 4.17"},
+    // 147
+    {"ou0 ga_r w(v a)ggei=on o9 nou=v a)poplhrw&sewv a)ll' u9pekkau/matov mo/non w#sper u3lh dei=tai.",
+     "The mind is not a jar that wants filling up; like wood, it wants only something to set it burning.",
+     "Plutarch, On Listening 48c"},
+    // 148
+    {"a@n e1ti mi/an ma&xhn 9Rwmai/ouv nikh&swmen, a)polou/meqa pantelw~v.",
+     "One more victory over the Romans, and we are finished.",
+     "Plutarch, Pyrrhus 21.9"},
+    // 149
+    {"e0rwthqei\\v po/qen ei1h, kosmopoli/thv, e1fh.",
+     "When someone asked him where he was from, he answered: “A citizen of the world.”",
+     "Diogenes the Cynic, Diog. Laert. 6.63"},
+    // 150
+    {"e0rwthqei\\v ti/ e0sti fi/lov, e1fh, mi/a yuxh_ du/o sw&masin e0noikou=sa.",
+     "Asked what a friend is, he said: “One soul living in two bodies.”",
+     "Aristotle, in Diog. Laert. 5.20"},
+    // 151
     {"0En a)rxh~| h}n o9 lo/gov, kai\\ o9 lo/gov h}n pro\\v to\\n qeo/n,\r\n"
      "kai\\ qeo\\v h}n o9 lo/gov.",
      "In the beginning the Word already was; the Word was with God, and the Word was God.",
      "John 1:1"},
-    // 102
+    // 152
     {"Maka&rioi oi9 ptwxoi\\ tw~| pneu/mati, o3ti au0tw~n e0stin h( basilei/a tw~n ou0ranw~n.",
      "Happy are the poor in spirit, for the kingdom of heaven is theirs.",
      "Matthew 5:3"},
-    // 103
+    // 153
     {"nuni\\ de\\ me/nei pi/stiv, e0lpi/v, a)ga&ph:\r\n"
      "ta_ tri/a tau=ta, mei/zwn de\\ tou/twn h( a)ga&ph.",
      "For now faith, hope and love remain, these three; but love is the greatest of them.",
      "1 Corinthians 13:13"},
-    // 104
+    // 154
     {"kai\\ gnw&sesqe th_n a)lh&qeian, kai\\ h( a)lh&qeia e0leuqerw&sei u9ma~v.",
      "And you will come to know the truth, and the truth will set you free.",
      "John 8:32"},
-    // 105
+    // 155
     {"0Apo/dote ou]n ta_ Kai/sarov Kai/sari kai\\ ta_ tou= qeou= tw~| qew~|.",
      "So give back to Caesar what belongs to Caesar, and to God what belongs to God.",
      "Matthew 22:21"},
-    // 106
+    // 156
     {"0Iatre/, qera&peuson seauto/n",
      "Doctor, heal yourself.",
      "Luke 4:23"},
-    // 107
+    // 157
     {"Ti/ e0stin a)lh&qeia;",
      "What is truth?",
      "John 18:38"},
-    // 108
+    // 158
     {"Maka&rio/n e0stin ma~llon dido/nai h@ lamba&nein.",
      "There is more happiness in giving than in receiving.",
      "Acts 20:35"},
-    // 109
+    // 159
     {"Ai0tei=te, kai\\ doqh&setai u9mi=n: zhtei=te, kai\\ eu9rh&sete:\r\n"
      "krou/ete, kai\\ a)noigh&setai u9mi=n.",
      "Keep asking and it will be given you; keep seeking and you will find; keep knocking and it will be opened for you.",
      "Matthew 7:7"},
-    // 110
+    // 160
     {"to\\ me\\n pneu=ma pro/qumon h( de\\ sa_rc a)sqenh&v.",
      "The spirit is eager, but the flesh is weak.",
      "Matthew 26:41"},
-    // 111
+    // 161
     {"o9 mh_ a)gapw~n ou0k e1gnw to\\n qeo/n, o3ti o9 qeo\\v a)ga&ph e0sti/n.",
      "Whoever does not love has not come to know God, because God is love.",
      "1 John 4:8"},
-    // 112
+    // 162
     {"Ou0k e0p' a!rtw| mo/nw| zh&setai o9 a!nqrwpov",
      "A human being shall not live on bread alone.",
      "Matthew 4:4"},
-    // 113
+    // 163
     {"r(i/za ga_r pa&ntwn tw~n kakw~n e0stin h( filarguri/a",
      "For greed for money is a root of all evils.",
      "1 Timothy 6:10"},
-    // 114
+    // 164
     {"a)rketo\\n th~| h(me/ra| h( kaki/a au0th~v.",
      "Each day's own trouble is enough for that day.",
      "Matthew 6:34"},
-    // 115
+    // 165
     {"h( gnw~siv fusioi=, h( de\\ a)ga&ph oi0kodomei=.",
      "Knowledge makes people proud, but love builds them up.",
      "1 Corinthians 8:1"},
-    // 116
+    // 166
     {"polloi\\ ga&r ei0sin klhtoi\\ o0li/goi de\\ e0klektoi/.",
      "For many are invited, but few are picked out.",
      "Matthew 22:14"},
-    // 117
+    // 167
     {"mh_ nikw~ u9po\\ tou= kakou=, a)lla_ ni/ka e0n tw~| a)gaqw~| to\\ kako/n.",
      "Do not let evil get the better of you, but get the better of evil with good.",
      "Romans 12:21"},
-    // 118
+    // 168
     {"e0da&krusen o9 0Ihsou=v.",
      "Jesus shed tears.",
      "John 11:35"},
-    // 119
+    // 169
     {"0En a)rxh~| e0poi/hsen o9 qeo\\v to\\n ou0rano\\n kai\\ th_n gh~n.",
      "In the beginning God made heaven and earth.",
      "Genesis 1:1"},
-    // 120
+    // 170
     {"kai\\ ei]pen o9 qeo/v Genhqh&tw fw~v: kai\\ e0ge/neto fw~v.",
      "And God said, \"Let light be made\"; and light was made.",
      "Genesis 1:3"},
-    // 121
+    // 171
     {"Ou0 kalo\\n ei]nai to\\n a!nqrwpon mo/non.",
      "It is not good for the man to be alone.",
      "Genesis 2:18"},
-    // 122
+    // 172
     {"0Egw& ei0mi o9 w!n.",
      "I am he who is.",
      "Exodus 3:14"},
-    // 123
+    // 173
     {"Ku/riov poimai/nei me, kai\\ ou0de/n me u9sterh&sei.",
      "The Lord is shepherding me, and nothing will be lacking to me.",
      "Psalm 22:1 (Hebrew 23:1)"},
-    // 124
+    // 174
     {"0Arxh_ sofi/av fo/bov qeou=,\r\n"
      "su/nesiv de\\ a)gaqh_ pa~si toi=v poiou=sin au0th&n",
      "Fear of God is where wisdom begins, and good understanding belongs to all who act on it.",
      "Proverbs 1:7"},
-    // 125
+    // 175
     {"Mataio/thv mataioth&twn, ei]pen o9 e0kklhsiasth&v,\r\n"
      "mataio/thv mataioth&twn, ta_ pa&nta mataio/thv.",
      "Emptiness of emptinesses, says the Preacher; emptiness of emptinesses, all is emptiness.",
      "Ecclesiastes 1:2"},
-    // 126
+    // 176
     {"gnw~qi sauto/n",
      "Know yourself.",
      "Delphic maxim: Plato, Protagoras 343b"},
-    // 127
+    // 177
     {"mhde\\n a!gan",
      "Nothing in excess.",
      "Delphic maxim: Plato, Charmides 165a"},
-    // 128
+    // 178
     {"0Eggu/h pa&ra d' a!th.",
      "Stand surety, and ruin is at hand.",
      "Delphic maxim: Plato, Charmides 165a"},
-    // 129
+    // 179
     {"kairo\\n gnw~qi.",
      "Know the right moment.",
      "Pittacus, in Diogenes Laertius 1.79"},
-    // 130
+    // 180
     {"me/tron a!riston.",
      "Measure is best.",
      "Cleobulus, in Diogenes Laertius 1.93"},
-    // 131
+    // 181
     {"mele/th to\\ pa~n.",
      "Everything comes down to practice.",
      "Periander, in Diogenes Laertius 1.99"},
-    // 132
+    // 182
     {"qumou= kratei=n.",
      "To keep one's temper under control.",
      "Chilon, in Diogenes Laertius 1.70"},
-    // 133
+    // 183
     {"Ou3twv h( pro\\v tou\\v u9pere/xontav a#milla pro\\v tw~| mhde\\n a)nu/ein kai\\ e0pi\\ sumforai=v proskta~tai ge/lwta.",
      "So rivalry with one's betters, besides achieving nothing, earns laughter on top of misfortune.",
      "Aesop, Fables 2 (Perry)"},
-    // 134
+    // 184
     {"9O lo/gov dhloi=, mhdeno\\v katafronei=n, logizome/nouv, o3ti ou0dei\\v ou3tw e0sti\\n a)du/natov, w(v prophlakisqei\\v mh_ du/nasqai e9auto\\n e0kdikh~sai.",
      "The story shows that we should look down on no one, remembering that nobody is so weak that he cannot avenge an insult.",
      "Aesop, Fables 3 (Perry)"},
-    // 135
+    // 185
     {"9O lo/gov dhloi=, w(v ou3tw kai\\ tw~n a)nqrw&pwn a)lo/gistoi/ ei0sin oi4 di' e0lpi/da meizo/nwn pragma&twn ta_ e0n xersi\\n o1nta proi5entai.",
      "The story shows that among people too it is the foolish who, hoping for bigger things, let go of what they hold in their hands.",
      "Aesop, Fables 4 (Perry)"},
-    // 136
+    // 186
     {"9O mu=qov dhloi=, o3ti h( ponhra_ fu/siv plhmmelei=n ai9roume/nh, ei0 mh_ met' eu0lo/gou dunhqei/h prosxh&matov, a)parakalu/ptwv ge mh_n ponhreu/etai.",
      "The fable shows that a wicked nature bent on doing wrong does it openly if it cannot find a fair-seeming excuse.",
      "Aesop, Fables 16 (Perry)"},
-    // 137
+    // 187
     {"Me/nousin ai9 fu/seiv, w(v proh~lqon to\\ pro/teron.",
      "Natures stay as they were when they first came into being.",
      "Aesop, Fables 13 (Halm)"},
-    // 138
+    // 188
     {"xalepa_ ta_ kala&.",
      "Fine things are hard.",
      "Proverbial"},
-    // 139
+    // 189
     {"koina_ ta_ tw~n fi/lwn",
      "Friends' possessions are shared.",
      "Proverbial"},
-    // 140
+    // 190
     {"a)rxh_ a!ndra dei/knusin.",
      "Office shows what a man is made of.",
      "Proverbial"},
-    // 141
+    // 191
     {"a)rxh_ de/ toi h#misu panto/v.",
      "The beginning, mind you, is half of the whole.",
      "Proverbial"},
-    // 142
+    // 192
     {"o9 ge/rwn di\\v pai=v",
      "An old man is a child for the second time.",
      "Proverbial"},
-    // 143
+    // 193
     {"u9pe\\r ta_ e0skamme/na a#llesqai.",
      "To jump beyond the dug-out landing pit, that is, to go too far.",
      "Proverbial"},
-    // 144
+    // 194
     {"deu/terov plou=v",
      "The second way of sailing: the next-best course, by oar when there is no wind.",
      "Proverbial"},
-    // 145
+    // 195
     {"e0n tw~| pi/qw| th_n keramei/an e0pixeirei=n manqa&nein",
      "To try to learn pottery by starting on a great storage jar.",
      "Proverbial"},
-    // 146
+    // 196
     {"o1nov lu/rav a)kou/eiv kinw~n ta_ w}ta.",
      "You listen to the lyre like a donkey, just twitching your ears.",
      "Proverbial"},
-    // 147
+    // 197
     {"a!llov ou[tov 9Hraklh~v",
      "Here is another Heracles.",
      "Proverbial"},
-    // 148
+    // 198
     {"ou0k a!neu Qhse/wv",
      "Not without Theseus.",
      "Proverbial"},
-    // 149
+    // 199
     {"h( u[v th_n 0Aqhna~n",
      "The sow teaching Athena.",
      "Proverbial"},
-    // 150
+    // 200
     {"Kadmei/h tiv ni/kh",
      "A kind of Cadmean victory, one that costs the winners as much as the losers.",
      "Proverbial"},

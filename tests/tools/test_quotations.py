@@ -65,6 +65,13 @@ class TableShape(unittest.TestCase):
     def setUpClass(cls):
         cls.table = load_table()
 
+    def test_the_whole_table(self):
+        # 200 entries, mostly of one line: 175 of one, 21 of two and 4 of three.
+        self.assertEqual(len(self.table), 200)
+        shares = {n: sum(1 for greek, _, _ in self.table if len(greek.split("\r\n")) == n)
+                  for n in (1, 2, 3)}
+        self.assertEqual(shares, {1: 175, 2: 21, 3: 4})
+
     def test_entries_within_limits(self):
         self.assertTrue(self.table, "the table is empty")
         self.assertLessEqual(len(self.table), 200)
