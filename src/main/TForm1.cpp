@@ -161,7 +161,12 @@ void TForm1::SetNoticeLines(const QStringList& lines)
 
 void TForm1::CentreOnMainWindow(QWidget* window) const
 {
-    window->move(frameGeometry().center() - window->frameGeometry().center() + window->pos());
+    // A window not yet shown has no frame; the window manager will give it one like this one's.
+    QSize frame = window->frameGeometry().size();
+    if (frame == window->size())
+        frame += frameGeometry().size() - size();
+    const QPoint centre = frameGeometry().center();
+    window->move(centre.x() - (frame.width() - 1) / 2, centre.y() - (frame.height() - 1) / 2);
 }
 
 void TForm1::BtnPrincPartClick()
