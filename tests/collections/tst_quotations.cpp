@@ -180,6 +180,8 @@ void TestQuotations::cycleShowsEveryQuotationOnceThenStartsAgain()
     for (int press = 1; press < Quotations::EntryCount; ++press) {
         clickNext();
         verifyShowing(Form8->RandomQuote);
+        if (QTest::currentTestFailed())
+            return;
         shown.insert(Form8->RandomQuote);
     }
     QCOMPARE(int(shown.size()), Quotations::EntryCount);
