@@ -90,8 +90,8 @@ TForm8::TForm8(QWidget* parent)
     connect(ui->Image1, &TImage::mouseEntered, this, &TForm8::Image1MouseEnter);
     connect(ui->Image1, &TImage::mouseLeft, this, &TForm8::Image1MouseLeave);
     connect(ui->ImgCol, &TImage::clicked, this, &TForm8::ImgColClick);
-    connect(ui->ImgCol, &TImage::mouseEntered, this, [this] { ui->ImgCol->setCursor(Qt::PointingHandCursor); });
-    connect(ui->ImgCol, &TImage::mouseLeft, this, [this] { ui->ImgCol->unsetCursor(); });
+    connect(ui->ImgCol, &TImage::mouseEntered, this, &TForm8::ImgColMouseEnter);
+    connect(ui->ImgCol, &TImage::mouseLeft, this, &TForm8::ColMouseLeave);
     connect(ui->CmbHeading, &QComboBox::activated, this, &TForm8::CmbHeadingChange);
     connect(ui->BtnSearch, &QPushButton::clicked, this, &TForm8::BtnSearchClick);
     connect(ui->EdtSearch, &QLineEdit::textChanged, this, &TForm8::EdtSearchChange);
@@ -298,6 +298,16 @@ void TForm8::Image1MouseEnter()
 void TForm8::Image1MouseLeave()
 {
     ui->Image1->unsetCursor();
+}
+
+void TForm8::ImgColMouseEnter()
+{
+    ui->ImgCol->setCursor(Qt::PointingHandCursor);
+}
+
+void TForm8::ColMouseLeave()
+{
+    ui->ImgCol->unsetCursor();
 }
 
 void TForm8::SetBackgroundColour(TColor colour)

@@ -60,6 +60,8 @@ public:
     void Image1MouseEnter();
     void Image1MouseLeave();
     void ImgColClick();
+    void ImgColMouseEnter();
+    void ColMouseLeave();
     void RemoveLastEmptyLineQuote();
     void RemoveLastEmptyLineTrans();
     // Paints the window and its three reading boxes in one colour.
