@@ -495,8 +495,8 @@ void TForm8::BtnSearchClick()
     ui->CmbHeading->addItems(Arr_PSearch);
     ui->CmbHeading->setCurrentIndex(0);
     ChooseSearchPassageToDisplay();
-    ui->LblResults->setText(QString::number(ItemsFound) + (ItemsFound == 1 ? QStringLiteral(" match")
-                                                                           : QStringLiteral(" matches")));
+    ui->LblResults->setText(
+        QString::number(ItemsFound) + (ItemsFound == 1 ? QStringLiteral(" match") : QStringLiteral(" matches")));
     ui->LblResults->adjustSize();
     ui->LblResults->show();
     ui->CmbHeading->setFocus();

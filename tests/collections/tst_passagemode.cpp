@@ -44,7 +44,8 @@ QString origin(int number)
 
 QString asLines(const char* text, bool utf8)
 {
-    return (utf8 ? QString::fromUtf8(text) : QString::fromLatin1(text)).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return (utf8 ? QString::fromUtf8(text) : QString::fromLatin1(text))
+        .replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
 QStringList listed()
@@ -168,8 +169,8 @@ void TestPassageMode::enteringShowsPassageOne()
     for (QWidget* control : std::initializer_list<QWidget*>{ ui().CmbHeading, ui().RedLong, ui().BtnSearch,
              ui().EdtSearch, ui().ChkTrans, ui().ImgCol, ui().LblOrigin })
         QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
-    for (QWidget* control : std::initializer_list<QWidget*>{ ui().MemQuote, ui().MemTrans, ui().BtnNext,
-             ui().BtnBack, ui().LblResults })
+    for (QWidget* control :
+        std::initializer_list<QWidget*>{ ui().MemQuote, ui().MemTrans, ui().BtnNext, ui().BtnBack, ui().LblResults })
         QVERIFY2(control->isHidden(), qPrintable(control->objectName()));
     QVERIFY(!Form8->Timer1->isActive());
     QCOMPARE(Form8->ItemsTotal, Passages::EntryCount);
@@ -211,8 +212,8 @@ void TestPassageMode::search_data()
     QTest::newRow("no match") << "zq" << true << "enter on check box" << QList<int>{};
     QTest::newRow("translation only, unticked") << "clashing" << false << "click" << QList<int>{};
     QTest::newRow("translation only, ticked") << "clashing" << true << "enter on check box" << QList<int>{ 10 };
-    QTest::newRow("headings and origins") << "the" << false << "click"
-                                          << QList<int>{ 2, 3, 5, 6, 9, 10, 11, 14, 16, 17, 18, 19, 20, 21 };
+    QTest::newRow("headings and origins")
+        << "the" << false << "click" << QList<int>{ 2, 3, 5, 6, 9, 10, 11, 14, 16, 17, 18, 19, 20, 21 };
     QTest::newRow("all passages") << "the" << true << "enter in box" << allNumbers();
     QTest::newRow("Greek never searched") << "a)po" << true << "click" << QList<int>{};
 }

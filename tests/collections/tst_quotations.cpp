@@ -27,7 +27,8 @@ Ui::TForm8& ui()
 
 QString greek(int number)
 {
-    return QString::fromLatin1(Quotations::Entries[number - 1].greek).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return QString::fromLatin1(Quotations::Entries[number - 1].greek)
+        .replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
 QString translation(int number)
