@@ -133,14 +133,13 @@ void TForm1::ShowStartupQuotation()
 {
     if (QuoteDisplay != QLatin1String("QuoteAtStartupYes") || QuoteRunOnceAtStartup || !Form8)
         return;
-    CentreOnMainWindow(Form8);
-    Form8->show();
+    ShowQuotations();
 }
 
 void TForm1::ApplyCollectionColours()
 {
     if (Form8)
-        ControlColours::setBackground(Form8, Form8Colour);
+        Form8->SetBackgroundColour(Form8Colour);
     if (Form10)
         ControlColours::setBackground(Form10, Form10Colour);
 }

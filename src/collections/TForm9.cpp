@@ -1,6 +1,9 @@
 #include "collections/TForm9.h"
 
+#include "app/Controls.h"
 #include "ui_TForm9.h"
+
+#include <QKeyEvent>
 
 TForm9* Form9 = nullptr;
 
@@ -9,13 +12,53 @@ TForm9::TForm9(QWidget* parent)
     , ui(std::make_unique<Ui::TForm9>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint);
+    resize(476, 176);
+    ControlColours::setBackground(this, Colours::clBtnFace);
+    ui->RedLongTranslation->installEventFilter(this);
 }
 
 TForm9::~TForm9() = default;
+
+bool TForm9::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(event);
+}
+
+bool TForm9::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->RedLongTranslation && event->type() == QEvent::KeyPress) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        RedLongTranslationKeyDown(press->key(), press->modifiers());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm9::FormActivate()
+{
+    // The size keys work at once.
+    ui->RedLongTranslation->setFocus();
+}
 
 void TForm9::FormKeyDown(int key, Qt::KeyboardModifiers)
 {
     if (key == Qt::Key_Escape)
         close();
+}
+
+void TForm9::RedLongTranslationKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    if (!shift.testFlag(Qt::ControlModifier))
+        return;
+    QFont font = ui->RedLongTranslation->font();
+    if (key == Qt::Key_Up && font.pointSize() < LargestPoints)
+        font.setPointSize(font.pointSize() + 1);
+    else if (key == Qt::Key_Down && font.pointSize() > SmallestPoints)
+        font.setPointSize(font.pointSize() - 1);
+    else
+        return;
+    ui->RedLongTranslation->setFont(font);
 }

@@ -2,7 +2,9 @@
 
 #include "app/Controls.h"
 #include "collections/TForm10.h"
+#include "collections/TForm8.h"
 #include "ui_TForm1.h"
+#include "ui_TForm8.h"
 
 #include <QCloseEvent>
 #include <QIntValidator>
@@ -50,6 +52,7 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Check_random, &QCheckBox::toggled, this, &TForm1::Check_randomClick);
     connect(ui->Check_top, &QCheckBox::toggled, this, &TForm1::Check_topClick);
     connect(ui->BtnPrincPart, &QPushButton::clicked, this, &TForm1::BtnPrincPartClick);
+    connect(ui->BtnQuotes, &QPushButton::clicked, this, &TForm1::BtnQuotesClick);
     connect(ui->Btn_next, &QPushButton::clicked, this, &TForm1::Btn_NextClick);
     connect(ui->Btn_prev, &QPushButton::clicked, this, &TForm1::Btn_prevClick);
     connect(ui->Combo_mode, &QComboBox::activated, this, &TForm1::Combo_modeChange);
@@ -158,7 +161,12 @@ void TForm1::SetNoticeLines(const QStringList& lines)
 
 void TForm1::CentreOnMainWindow(QWidget* window) const
 {
-    window->move(frameGeometry().center() - window->frameGeometry().center() + window->pos());
+    // A window not yet shown has no frame; the window manager will give it one like this one's.
+    QSize frame = window->frameGeometry().size();
+    if (frame == window->size())
+        frame += frameGeometry().size() - size();
+    const QPoint centre = frameGeometry().center();
+    window->move(centre.x() - (frame.width() - 1) / 2, centre.y() - (frame.height() - 1) / 2);
 }
 
 void TForm1::BtnPrincPartClick()
@@ -167,4 +175,18 @@ void TForm1::BtnPrincPartClick()
     Form10->show();
     Form10->raise();
     Form10->activateWindow();
+}
+
+void TForm1::BtnQuotesClick()
+{
+    Form8->ui->BtnSearch->hide();
+    ShowQuotations();
+}
+
+void TForm1::ShowQuotations()
+{
+    CentreOnMainWindow(Form8);
+    Form8->show();
+    Form8->raise();
+    Form8->activateWindow();
 }

@@ -183,6 +183,8 @@ public:
 
     // --- The other windows ---
     void BtnPrincPartClick();
+    void BtnQuotesClick();
+    void ShowQuotations(); // centred, in front and active, opened or not
     void CentreOnMainWindow(QWidget* window) const;
 
     // --- Keys ---

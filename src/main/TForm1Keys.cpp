@@ -62,6 +62,11 @@ const std::vector<KeyRule>& keyRules()
                 form.Btn_prevClick();
                 form.ui->Btn_prev->setFocus();
             } },
+        { Qt::Key_Q,
+            [](TForm1& form, Qt::KeyboardModifiers shift) {
+                return shift.testFlag(Qt::ControlModifier) && !form.FileProbFlag;
+            },
+            [](TForm1& form) { form.ShowQuotations(); } },
     };
     return rules;
 }
