@@ -2,6 +2,7 @@
 // the Resources button.
 #include "app/Platform.h"
 #include "collections/TForm8.h"
+#include "app/Windows.h"
 #include "main/TForm1.h"
 #include "support/TestSupport.h"
 #include "ui_TForm1.h"
@@ -34,6 +35,7 @@ private slots:
     void readyStateShowsFirstItem();
     void missingFileWritesSampleThenReloadLoadsIt();
     void windowsAreMadeInOrderWithCaptions();
+    void testQuestionTotalHasRoomForSevenDigits();
     void resourcesButtonOpensChosenFile();
     void startupQuotationShowsUntilClosedOnce();
 };
@@ -163,6 +165,22 @@ void TestStartup::windowsAreMadeInOrderWithCaptions()
     QCOMPARE(made.size(), expected.size());
     QCOMPARE(Form1->size(), QSize(760, 344));
     QVERIFY(Form1->ui->Red_fileprob->isHidden());
+}
+
+void TestStartup::testQuestionTotalHasRoomForSevenDigits()
+{
+    RegisterDesignFonts(); // measured in the design font, as the program shows it
+    Program program(Program::Options{ true, TwoSources, true });
+    const Ui::TForm1& ui = *Form1->ui;
+    // The most items a file can hold, 1000000, beside "/" and inside the group's frame.
+    ui.Lbl_TestQTotal->setText(QStringLiteral("1000000"));
+    const QRect total = ui.Lbl_TestQTotal->geometry();
+    QVERIFY(ui.Lbl_TestQTotal->sizeHint().width() <= total.width());
+    QVERIFY(ui.Label1->sizeHint().width() <= ui.Label1->width());
+    QVERIFY(ui.Label1->geometry().right() < total.left());
+    QVERIFY(ui.EdtTestQ->geometry().right() < ui.Label1->geometry().left());
+    QVERIFY(ui.ShpTest->geometry().contains(total));
+    QVERIFY(ui.ShpTest->geometry().contains(ui.EdtTestQ->geometry()));
 }
 
 void TestStartup::resourcesButtonOpensChosenFile()
