@@ -52,7 +52,15 @@ bool ReadResult::holdsFileValue(int line) const
 
 ReadResult parse(const QByteArray& data)
 {
-    const QByteArray bytes = TextLines::withoutByteOrderMark(data);
+    // Editors may save the file with a byte-order mark or as UTF-16; neither is part of a value.
+    const TextLines::FileText text = TextLines::fromFile(data);
+    if (!text.problem.isEmpty()) {
+        ReadResult unreadable;
+        unreadable.status = Status::Unreadable;
+        unreadable.errorText = text.problem;
+        return unreadable;
+    }
+    const QByteArray& bytes = text.bytes;
     QStringList lines;
     TextLines::forEachLine(bytes, [&](const char* line, qsizetype len) {
         lines.append(TextLines::decode(line, len));

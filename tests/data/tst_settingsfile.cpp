@@ -75,6 +75,13 @@ void TestSettingsFile::readsLines_data()
         << DefaultFile.left(DefaultFile.size() - 2).replace("\r\n", "\n") << DefaultLines << 13;
     QTest::newRow("lines after 13 are ignored") << crlf(Custom + QStringList{ "99", "extra" }) << Custom << 13;
     QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + DefaultFile << DefaultLines << 13;
+    // Saved as "Unicode" by an editor: UTF-16 with its mark, or without one; old Mac line ends.
+    const QString customText = QString::fromUtf8(crlf(Custom));
+    QByteArray utf16le("\xFF\xFE", 2);
+    utf16le.append(reinterpret_cast<const char*>(customText.utf16()), customText.size() * 2);
+    QTest::newRow("UTF-16 with mark") << utf16le << Custom << 13;
+    QTest::newRow("UTF-16 without mark") << utf16le.mid(2) << Custom << 13;
+    QTest::newRow("CR-only line ends") << crlf(Custom).replace("\r\n", "\r") << Custom << 13;
     QTest::newRow("sizes modulo 256") << crlf(withLine(withLine(withLine(DefaultLines, 4, "300"), 5, "-1"), 6, "256"))
                                       << withLine(withLine(withLine(DefaultLines, 4, "44"), 5, "255"), 6, "0") << 13;
     QTest::newRow("numbers: leading blanks skipped, rest of line ignored")
@@ -149,7 +156,7 @@ void TestSettingsFile::reportsEachFaultyLine()
         QCOMPARE(result.faults[i].errorText, errors[i]);
     }
     // A faulty line alone has its default, as has every line the file lacks; the rest is read.
-    const QStringList fileLines = TextLines::split(file);
+    const QStringList fileLines = TextLines::split(TextLines::fromFile(file).bytes);
     const QStringList got = linesOf(result.values);
     for (int no = 1; no <= 13; ++no) {
         const bool fromFile = no <= fileLines.size() && !faulty.contains(no);
@@ -174,6 +181,13 @@ void TestSettingsFile::readsMissingAndUnreadableFiles()
     QVERIFY(!folder.errorText.isEmpty());
     QVERIFY(!folder.holdsFileValue(1));
     QCOMPARE(linesOf(folder.values), DefaultLines);
+
+    // A binary file is no settings file: its defaults are used and the reason is given.
+    const SettingsFile::ReadResult binary = SettingsFile::parse(QByteArray("-16777201\r\n\0\0\x01", 14));
+    QCOMPARE(binary.status, Status::Unreadable);
+    QCOMPARE(binary.errorText, QStringLiteral("it is not a plain text file (it holds a NUL byte in line 2)"));
+    QVERIFY(!binary.holdsFileValue(1));
+    QCOMPARE(linesOf(binary.values), DefaultLines);
 }
 
 void TestSettingsFile::writesWholeFileAndRoundTrips()
