@@ -27,6 +27,14 @@ TestState& state()
     return value;
 }
 
+// A box is centred on its parent's window while that window is on screen. Before the main window
+// is first shown (an error in its creation step) the window still stands at its default place,
+// so the box is centred on the screen instead.
+QWidget* placedOn(QWidget* parent)
+{
+    return parent && parent->window()->isVisible() ? parent : nullptr;
+}
+
 void record(Platform::Testing::Kind kind, const QString& text)
 {
     state().shown.append({ kind, text });
@@ -43,7 +51,7 @@ void information(QWidget* parent, const QString& text)
         record(Testing::Kind::Information, text);
         return;
     }
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Mnemora"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Mnemora"), text, QMessageBox::Ok, placedOn(parent));
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -54,7 +62,7 @@ void error(QWidget* parent, const QString& text)
         record(Testing::Kind::Error, text);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, placedOn(parent));
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -65,7 +73,8 @@ bool confirm(QWidget* parent, const QString& text)
         record(Testing::Kind::Confirm, text);
         return state().confirms.isEmpty() ? false : state().confirms.takeFirst();
     }
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No, placedOn(parent));
     box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }
@@ -108,6 +117,10 @@ void enable()
 {
     reset();
     state().enabled = true;
+}
+void disable()
+{
+    state() = TestState();
 }
 void reset()
 {

@@ -36,6 +36,7 @@ struct Shown
     QString text;
 };
 void enable();
+void disable(); // real dialogs again, for tests that look at a dialog itself
 void reset();
 void setNextConfirm(bool yes);
 void setNextColour(std::optional<QColor> colour);

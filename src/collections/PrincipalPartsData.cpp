@@ -63,8 +63,8 @@ const VerbEntry Entries[EntryCount] = {
     {"kai/w", "burn", {"kau/sw", "e1kausa", "-ke/kauka", "ke/kaumai", "e0kau/qhn", "kauqh&somai"}}, // 51
     {"kale/w", "call", {"kalw~", "e0ka&lesa", "ke/klhka", "ke/klhmai", "e0klh&qhn", "klhqh&somai"}}, // 52
     {"ka&mnw", "toil, be tired", {"kamou=mai", "e1kamon", "ke/kmhka", "", "", ""}}, // 53
-    {"klai/w, kla&w", "weep", {"klau/somai\r\nklaih&sw\r\nklah&sw", "e1klausa", "", "ke/klaumai", "e0klau/sqhn", ""}}, // 54
-    {"kle/ptw", "steal", {"kle/yw", "e1kleya", "ke/klofa", "ke/klemmai", "e0kla&phn", "klaph&somai"}}, // 55
+    {"klai/w, kla&w", "weep", {"klau/somai\r\nklaih&sw\r\nklah&sw", "e1klausa", "", "ke/klaumai", "", ""}}, // 54
+    {"kle/ptw", "steal", {"kle/yw", "e1kleya", "ke/klofa", "ke/klemmai", "e0kla&phn", ""}}, // 55
     {"komi/zw", "care for, carry", {"komiw~", "e0ko/misa", "keko/mika", "keko/mismai", "e0komi/sqhn", "komisqh&somai"}}, // 56
     {"kri/nw", "judge", {"krinw~", "e1krina", "ke/krika", "ke/krimai", "e0kri/qhn", "kriqh&somai"}}, // 57
     {"kta&omai", "obtain, gain", {"kth&somai", "e0kthsa&mhn", "", "ke/kthmai\r\ne1kthmai", "e0kth&qhn", ""}}, // 58
@@ -79,7 +79,7 @@ const VerbEntry Entries[EntryCount] = {
     {"me/llw", "intend, be about (to)", {"mellh&sw", "e0me/llhsa\r\nh)me/llhsa", "", "", "", ""}}, // 67
     {"me/nw", "stay, remain", {"menw~", "e1meina", "meme/nhka", "", "", ""}}, // 68
     {"-mimnh&skw", "remind [act.], remember [mid.]", {"-mnh&sw", "-e/mnhsa", "", "me/mnhmai", "e0mnh&sqhn", "mnhsqh&somai"}}, // 69
-    {"ne/w", "swim", {"neu/somai\r\nneusou=mai", "e1neusa", "ne/neuka", "", "", ""}}, // 70
+    {"ne/w", "swim", {"neusou=mai", "-e/neusa", "-ne/neuka", "", "", ""}}, // 70
     {"nomi/zw", "think, consider", {"nomiw~", "e0no/misa", "neno/mika", "neno/mismai", "e0nomi/sqhn", "nomisqh&somai"}}, // 71
     {"-oi1gnumi", "open", {"-oi/cw", "-e/w|ca", "-e/w|xa", "-e/w|gmai", "-ew&|xqhn", "-oixqh&somai"}}, // 72
     {"oi]da", "know", {"ei1somai", "h!|dh, h!|dein", "", "", "", ""}}, // 73

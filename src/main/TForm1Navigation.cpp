@@ -13,7 +13,8 @@ void TForm1::Btn_NextClick()
 {
     // "Oops!" and Previous each mean one step: however this one ends, scored or not, neither may
     // carry over to a later step, where it would turn a right answer wrong or step backwards.
-    const struct ConsumeFlags {
+    const struct ConsumeFlags
+    {
         TForm1& form;
         ~ConsumeFlags()
         {

@@ -8,9 +8,12 @@
 #include "support/TestSupport.h"
 #include "ui_TForm1.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using Platform::Testing::Kind;
 using TestSupport::Program;
@@ -70,6 +73,7 @@ private slots:
     void shortFileGivesMissingLinesTheirDefaults_data();
     void shortFileGivesMissingLinesTheirDefaults();
     void unreadableAndUnwritableFileIsReported();
+    void errorBoxIsCentredOnScreenThenOnMainWindow();
     void fontMissingRunNeitherReadsNorWrites();
 };
 
@@ -181,9 +185,9 @@ void TestSettings::faultyLinesAreReportedAndStartUpGoesOn_data()
     QTest::newRow("size") << QList<int>{ 5 } << QStringList{ "big" } << QStringList{ "Invalid numeric input: 'big'" };
     QTest::newRow("colour number") << QList<int>{ 12 } << QStringList{ "cream" }
                                    << QStringList{ "Invalid numeric input: 'cream'" };
-    QTest::newRow("first and eleventh")
-        << QList<int>{ 1, 11 } << QStringList{ "blue", "white" }
-        << QStringList{ "'blue' is not a valid integer value", "Invalid numeric input: 'white'" };
+    QTest::newRow("first and eleventh") << QList<int>{ 1, 11 } << QStringList{ "blue", "white" }
+                                        << QStringList{ "'blue' is not a valid integer value",
+                                               "Invalid numeric input: 'white'" };
 }
 
 void TestSettings::faultyLinesAreReportedAndStartUpGoesOn()
@@ -270,6 +274,47 @@ void TestSettings::unreadableAndUnwritableFileIsReported()
     QCOMPARE(errors().size(), 2);
     QVERIFY2(errors().last().text.startsWith("Settings.ini could not be written:\n"), qPrintable(errors().last().text));
     QVERIFY(QFileInfo(program.file("Settings.ini/notes")).isDir());
+}
+
+namespace {
+// The frame of the next modal box, which is then closed: the test shows real boxes here.
+void recordNextBox(QRect* frame)
+{
+    *frame = QRect();
+    QTimer::singleShot(0, qApp, [frame] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            *frame = box->frameGeometry();
+            box->done(0);
+        }
+    });
+}
+
+bool centredOn(const QRect& box, const QRect& area)
+{
+    return (box.center() - area.center()).manhattanLength() <= 2;
+}
+} // namespace
+
+void TestSettings::errorBoxIsCentredOnScreenThenOnMainWindow()
+{
+    // At start-up the main window is not on screen yet: the box stands in the screen's centre.
+    QRect box;
+    recordNextBox(&box);
+    Program program(Program::Options{ true, TwoSources, true, true }, settingsFile("not a colour\r\n"));
+    QVERIFY(box.isValid());
+    const QRect screen = Form1->screen()->availableGeometry();
+    QVERIFY2(centredOn(box, screen),
+        qPrintable(QStringLiteral("box centre %1,%2").arg(box.center().x()).arg(box.center().y())));
+
+    // Once it is shown, boxes are centred on it, wherever it stands.
+    Form1->move(screen.topLeft() + QPoint(20, 30));
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    recordNextBox(&box);
+    Platform::error(Form1->ui->Btn_next, QStringLiteral("Centred?"));
+    QVERIFY(box.isValid());
+    QVERIFY(centredOn(box, Form1->frameGeometry()));
+    QVERIFY(!centredOn(box, screen));
 }
 
 void TestSettings::fontMissingRunNeitherReadsNorWrites()

@@ -1,14 +1,23 @@
 // Start-up and shutdown of the main window: the font check, the three start-up states and
 // the Resources button.
 #include "app/Platform.h"
+#include "app/Windows.h"
+#include "collections/TForm10.h"
 #include "collections/TForm8.h"
+#include "collections/TForm9.h"
 #include "main/TForm1.h"
+#include "main/TForm3.h"
+#include "main/TForm6.h"
+#include "main/TFrmSPIonic.h"
 #include "support/TestSupport.h"
 #include "ui_TForm1.h"
+#include "windows/TForm2.h"
 #include "windows/TForm5.h"
+#include "windows/TForm7.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStringListModel>
 #include <QTest>
 
@@ -34,6 +43,7 @@ private slots:
     void readyStateShowsFirstItem();
     void missingFileWritesSampleThenReloadLoadsIt();
     void windowsAreMadeInOrderWithCaptions();
+    void testQuestionTotalHasRoomForSevenDigits();
     void resourcesButtonOpensChosenFile();
     void startupQuotationShowsUntilClosedOnce();
 };
@@ -144,25 +154,90 @@ void TestStartup::missingFileWritesSampleThenReloadLoadsIt()
     QCOMPARE(Form5->ListGkModel->index(13).data().toString(), QStringLiteral("ku&wn"));
 }
 
+namespace {
+// Watches the windows being made: every widget is told of its creation as its making begins.
+// For each window it notes what existed at that moment.
+class MakingWatch : public QObject
+{
+public:
+    struct Start
+    {
+        QPointer<QWidget> window; // a popup that goes again leaves its place free for another one
+        int otherWindowsMade; // how many of the program's windows other than the main one existed
+        int itemsLoaded; // the main window's item count, -1 while there is no main window
+    };
+    QList<Start> starts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Create || !watched->isWidgetType())
+            return false;
+        // Still being made: only its QWidget part exists yet.
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow())
+            return false;
+        int others = 0;
+        for (QWidget* made :
+            std::initializer_list<QWidget*>{ Form2, Form3, FrmSPIonic, Form5, Form6, Form7, Form8, Form9, Form10 })
+            others += made != nullptr;
+        starts.append({ window, others, Form1 ? Form1->ItemCount : -1 });
+        return false;
+    }
+};
+} // namespace
+
 void TestStartup::windowsAreMadeInOrderWithCaptions()
 {
+    MakingWatch watch;
+    qApp->installEventFilter(&watch);
     Program program(Program::Options{ true, TwoSources, true });
-    const QList<QPair<QString, QString>> expected{ { "Form1", "Mnemora" }, { "Form2", "Settings" },
-        { "Form3", "Test Result" }, { "FrmSPIonic", "SPIonic Keyboard Mapping" }, { "Form5", "List source" },
-        { "Form6", "Automatic advance" }, { "Form7", "About" }, { "Form8", "Quotations and sayings" }, { "Form9", "" },
-        { "Form10", "Principal parts" } };
-    QStringList made;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        for (const auto& [name, caption] : expected) {
-            if (window->objectName() == name) {
-                QCOMPARE(window->windowTitle(), caption);
-                made << name;
-            }
+    qApp->removeEventFilter(&watch);
+
+    const QList<QPair<QWidget*, QString>> expected{ { Form1, "Mnemora" }, { Form2, "Settings" },
+        { Form3, "Test Result" }, { FrmSPIonic, "SPIonic Keyboard Mapping" }, { Form5, "List source" },
+        { Form6, "Automatic advance" }, { Form7, "About" }, { Form8, "Quotations and sayings" }, { Form9, "" },
+        { Form10, "Principal parts" } };
+    const QStringList names{ "Form1", "Form2", "Form3", "FrmSPIonic", "Form5", "Form6", "Form7", "Form8", "Form9",
+        "Form10" };
+    QList<MakingWatch::Start> ours; // the program's windows, leaving out dialogs they own
+    for (const MakingWatch::Start& start : watch.starts) {
+        for (const auto& [window, caption] : expected) {
+            if (start.window && start.window == window)
+                ours << start;
         }
     }
-    QCOMPARE(made.size(), expected.size());
+    QStringList order;
+    for (const MakingWatch::Start& start : ours)
+        order << start.window->objectName();
+    QCOMPARE(order, names);
+    for (const auto& [window, caption] : expected)
+        QCOMPARE(window->windowTitle(), caption);
+
+    // The main window came first, and its creation step (which loads the items) had run
+    // before any other window was begun.
+    QCOMPARE(ours.first().otherWindowsMade, 0);
+    QCOMPARE(ours.first().itemsLoaded, -1);
+    for (const MakingWatch::Start& start : ours.mid(1))
+        QCOMPARE(start.itemsLoaded, 3);
     QCOMPARE(Form1->size(), QSize(760, 344));
     QVERIFY(Form1->ui->Red_fileprob->isHidden());
+}
+
+void TestStartup::testQuestionTotalHasRoomForSevenDigits()
+{
+    RegisterDesignFonts(); // measured in the design font, as the program shows it
+    Program program(Program::Options{ true, TwoSources, true });
+    const Ui::TForm1& ui = *Form1->ui;
+    // The most items a file can hold, 1000000, beside "/" and inside the group's frame.
+    ui.Lbl_TestQTotal->setText(QStringLiteral("1000000"));
+    const QRect total = ui.Lbl_TestQTotal->geometry();
+    QVERIFY(ui.Lbl_TestQTotal->sizeHint().width() <= total.width());
+    QVERIFY(ui.Label1->sizeHint().width() <= ui.Label1->width());
+    QVERIFY(ui.Label1->geometry().right() < total.left());
+    QVERIFY(ui.EdtTestQ->geometry().right() < ui.Label1->geometry().left());
+    QVERIFY(ui.ShpTest->geometry().contains(total));
+    QVERIFY(ui.ShpTest->geometry().contains(ui.EdtTestQ->geometry()));
 }
 
 void TestStartup::resourcesButtonOpensChosenFile()

@@ -127,6 +127,15 @@ void TestPrincipalParts::entries_data()
     QTest::newRow("go") << 41 << "go"
                         << "Aorist"
                         << "111000" << 3;
+    QTest::newRow("weep") << 54 << "weep"
+                          << "Aorist"
+                          << "110100" << 3;
+    QTest::newRow("steal") << 55 << "steal"
+                           << "Aorist"
+                           << "111110" << 1;
+    QTest::newRow("swim") << 70 << "swim"
+                          << "Aorist"
+                          << "111000" << 1;
     QTest::newRow("be pleased") << 46 << "be pleased, enjoy"
                                 << "Aorist"
                                 << "000011" << 0;

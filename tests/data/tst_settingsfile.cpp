@@ -90,9 +90,8 @@ void TestSettingsFile::readsLines_data()
     QTest::newRow("texts taken whole") << crlf(withLine(withLine(DefaultLines, 8, " Times  New Roman "), 13,
         "QuoteAtStartupYes  ")) << withLine(withLine(DefaultLines, 8, " Times  New Roman "), 13, "QuoteAtStartupYes  ")
                                        << 13;
-    QTest::newRow("empty text lines read empty")
-        << crlf(withLine(withLine(DefaultLines, 8, ""), 13, "")) << withLine(withLine(DefaultLines, 8, ""), 13, "")
-        << 13;
+    QTest::newRow("empty text lines read empty") << crlf(withLine(withLine(DefaultLines, 8, ""), 13, ""))
+                                                 << withLine(withLine(DefaultLines, 8, ""), 13, "") << 13;
     // A shorter file, as an older or hand-trimmed one may be: the lines it lacks have their defaults.
     QTest::newRow("three lines") << crlf(Custom.mid(0, 3)) << Custom.mid(0, 3) + DefaultLines.mid(3) << 3;
     QTest::newRow("ten lines") << crlf(Custom.mid(0, 10)) << Custom.mid(0, 10) + DefaultLines.mid(10) << 10;
@@ -131,16 +130,16 @@ void TestSettingsFile::reportsEachFaultyLine_data()
                                        << QStringList{ "Invalid numeric input: 'abc'" };
     QTest::newRow("empty size line") << crlf(withLine(Custom, 6, "")) << QList<int>{ 6 }
                                      << QStringList{ "Invalid numeric input: ''" };
-    QTest::newRow("size glued to letters") << crlf(withLine(Custom, 7, "14pt")) << QList<int>{ 7 }
-                                           << QStringList{ "Invalid numeric input: '14pt'" };
+    QTest::newRow("size glued to letters")
+        << crlf(withLine(Custom, 7, "14pt")) << QList<int>{ 7 } << QStringList{ "Invalid numeric input: '14pt'" };
     QTest::newRow("colour number too large") << crlf(withLine(Custom, 12, "99999999999")) << QList<int>{ 12 }
                                              << QStringList{ "Invalid numeric input: '99999999999'" };
     QTest::newRow("three faulty lines, the good ones around them kept")
         << crlf(withLine(withLine(withLine(Custom, 2, "bad"), 4, "x"), 11, "white")) << QList<int>{ 2, 4, 11 }
         << QStringList{ "'bad' is not a valid integer value", "Invalid numeric input: 'x'",
                "Invalid numeric input: 'white'" };
-    QTest::newRow("faulty line in a short file")
-        << crlf(withLine(Custom.mid(0, 6), 4, "big")) << QList<int>{ 4 } << QStringList{ "Invalid numeric input: 'big'" };
+    QTest::newRow("faulty line in a short file") << crlf(withLine(Custom.mid(0, 6), 4, "big")) << QList<int>{ 4 }
+                                                 << QStringList{ "Invalid numeric input: 'big'" };
 }
 
 void TestSettingsFile::reportsEachFaultyLine()

@@ -157,28 +157,41 @@ void TestNavigation::sourceLabelCarriesPrefixOnlyAfterReturn()
 
 void TestNavigation::stepPutsSearchPromptBack_data()
 {
+    QTest::addColumn<QString>("search"); // searched for first, unless empty
+    QTest::addColumn<bool>("edit"); // then the box is given `text` as the user types it
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("after");
-    QTest::newRow("emptied") << ""
-                             << "Search" << Prompt;
-    QTest::newRow("typed") << "lion"
-                           << "Search"
+    QTest::newRow("emptied") << "" << true << "" << Prompt;
+    QTest::newRow("typed") << "" << true << "lion"
                            << "lion";
-    QTest::newRow("empty while results are current") << ""
-                                                     << "End search"
-                                                     << "";
+    QTest::newRow("results current") << "o" << false << ""
+                                     << "o";
+    QTest::newRow("emptied during a search") << "o" << true << "" << Prompt;
 }
 
 void TestNavigation::stepPutsSearchPromptBack()
 {
+    QFETCH(QString, search);
+    QFETCH(bool, edit);
     QFETCH(QString, text);
-    QFETCH(QString, button);
     QFETCH(QString, after);
-    ui().Edt_search->setText(text);
-    ui().Btn_search->setText(button);
+    if (!search.isEmpty()) {
+        ui().Edt_search->setText(search);
+        QTest::mouseClick(ui().Btn_search, Qt::LeftButton);
+        QVERIFY(Form1->ResultsCurrent());
+    }
+    if (edit) {
+        ui().Edt_search->setFocus();
+        ui().Edt_search->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(ui().Edt_search, Qt::Key_Delete);
+        else
+            QTest::keyClicks(ui().Edt_search, text);
+    }
+    const QString counterBefore = counter();
     QTest::mouseClick(ui().Btn_next, Qt::LeftButton);
     QCOMPARE(ui().Edt_search->text(), after);
+    QVERIFY(counter() != counterBefore);
 }
 
 void TestNavigation::regularChosenFromListResetsWindow()

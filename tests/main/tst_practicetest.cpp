@@ -368,8 +368,8 @@ void TestPracticeTest::refusedCountIsShownAndLeavesNoFlags()
     // The box itself says why no test starts; nothing of Practice is left to click.
     QCOMPARE(ControlColours::background(ui().EdtTestQ), Colours::clYellow);
     QCOMPARE(ui().EdtTestQ->toolTip(), QStringLiteral("Enter a number from 2 to 5"));
-    for (QWidget* hidden : std::initializer_list<QWidget*>{ ui().Panel, ui().Btn_oops, ui().Btn_correct, ui().Gauge,
-             ui().Lbl_pc, ui().Pnl_right, ui().Lbl_TestProg })
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             ui().Panel, ui().Btn_oops, ui().Btn_correct, ui().Gauge, ui().Lbl_pc, ui().Pnl_right, ui().Lbl_TestProg })
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
     QCOMPARE(ui().Btn_next->height(), TForm1::FullNextHeight);
 

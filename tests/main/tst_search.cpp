@@ -8,6 +8,7 @@
 #include "ui_TForm1.h"
 
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -137,6 +138,8 @@ private slots:
     void enterStartsASearch();
     void escRules();
     void escOnTheButtonsEndsTheSearchOnce();
+    void escReachesTheWindowBeforeTheFocusedButton_data();
+    void escReachesTheWindowBeforeTheFocusedButton();
 
 private:
     std::unique_ptr<Program> m_program;
@@ -579,6 +582,58 @@ void TestSearch::escOnTheButtonsEndsTheSearchOnce()
         QCOMPARE(snapshot(), before);
         QCOMPARE(ui().Edt_search->text(), Prompt);
     }
+}
+
+namespace {
+// Notes, when a key reaches the control, whether a search was still active: installed after
+// the window's own hooks, it sees the key before the control's handler does.
+class SeenByControl : public QObject
+{
+public:
+    bool seen = false;
+    bool searchActiveThen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            seen = true;
+            searchActiveThen = Form1->SearchActive();
+        }
+        return false;
+    }
+};
+} // namespace
+
+void TestSearch::escReachesTheWindowBeforeTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Search") << "Btn_search";
+    QTest::newRow("Next") << "Btn_next";
+    QTest::newRow("Previous") << "Btn_prev";
+}
+
+void TestSearch::escReachesTheWindowBeforeTheFocusedButton()
+{
+    QFETCH(QString, button);
+    auto* control = Form1->findChild<QPushButton*>(button);
+    QVERIFY(control);
+    const QStringList before = snapshot();
+    search("cat");
+    QVERIFY(control->isEnabled());
+    control->setFocus();
+    SeenByControl seenByControl;
+    control->installEventFilter(&seenByControl);
+
+    // A real key press: the window sees it first and ends the search; the button, which gets
+    // the key afterwards, finds nothing left to end.
+    QTest::keyClick(control, Qt::Key_Escape);
+    control->removeEventFilter(&seenByControl);
+    QVERIFY(seenByControl.seen);
+    QVERIFY(!seenByControl.searchActiveThen);
+    QCOMPARE(snapshot(), before);
+    QVERIFY(!Form1->SearchActive());
+    QCOMPARE(ui().Edt_search->text(), Prompt);
 }
 
 QTEST_MAIN(TestSearch)

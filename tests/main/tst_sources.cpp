@@ -345,7 +345,9 @@ void TestSources::firstDrawIsNeverTheItemOnDisplay()
 {
     QFETCH(QString, draw);
     // A no-break space, which the box's plain text gives back as a space, in the first item.
-    Program::writeFile(m_program->file("Sources.txt"), "*NB\r\nno\xC2\xA0" "break*1\r\nother*2\r\n");
+    Program::writeFile(m_program->file("Sources.txt"),
+        "*NB\r\nno\xC2\xA0"
+        "break*1\r\nother*2\r\n");
     QTest::mouseClick(ui().Btn_reload, Qt::LeftButton);
     choose("NB");
     for (int attempt = 0; attempt < 30; ++attempt) {

@@ -22,11 +22,14 @@ void registerSPIonicFont()
     registered = true;
 }
 
-void createWindowsIn(const QString& folder, bool fontInstalled)
+void createWindowsIn(const QString& folder, bool fontInstalled, bool realDialogs)
 {
     registerSPIonicFont();
     QDir::setCurrent(folder);
-    Platform::Testing::enable();
+    if (realDialogs)
+        Platform::Testing::disable();
+    else
+        Platform::Testing::enable();
     // The font check sees exactly what the test wants, whatever this machine has installed.
     QStringList families{ QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif") };
     if (fontInstalled)
@@ -59,7 +62,7 @@ void Program::start(const Options& options, const std::function<void(const QStri
         writeFile(file(QStringLiteral("Sources.txt")), options.sources);
     if (prepare)
         prepare(m_dir.path());
-    createWindowsIn(m_dir.path(), options.fontInstalled);
+    createWindowsIn(m_dir.path(), options.fontInstalled, options.realDialogs);
 }
 
 Program::~Program()

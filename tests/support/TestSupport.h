@@ -23,6 +23,7 @@ public:
         bool fontInstalled = true;
         QByteArray sources; // written as Sources.txt unless null
         bool writeSources = true;
+        bool realDialogs = false; // real boxes, which the test must close itself
     };
 
     Program();
@@ -48,6 +49,6 @@ private:
 std::unique_ptr<Program> startShown(const QByteArray& sources);
 
 // Makes the windows in the folder as it stands (for tests that prepare files themselves).
-void createWindowsIn(const QString& folder, bool fontInstalled = true);
+void createWindowsIn(const QString& folder, bool fontInstalled = true, bool realDialogs = false);
 
 } // namespace TestSupport

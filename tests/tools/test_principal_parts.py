@@ -228,6 +228,15 @@ class TableShape(unittest.TestCase):
                 self.assertTrue(self.entries[number][2][1])
         self.assertTrue(self.entries[114][2][1].startswith("e1fhn"))
 
+    def test_forms_late_or_unattested_in_attic_are_left_out(self):
+        # LSJ cites ἐκλαύσθην only from late writers, gives κλέπτω no future
+        # passive, knows νεύσομαι only from Hesychius and the aorist and
+        # perfect of νέω only in compounds.
+        parts = lambda number: self.entries[number][2]
+        self.assertEqual(parts(54)[4], "")
+        self.assertEqual(parts(55)[5], "")
+        self.assertEqual(parts(70)[:3], ["neusou=mai", "-e/neusa", "-ne/neuka"])
+
     def test_go_has_three_futures(self):
         self.assertEqual(len(self.entries[41][2][0].split("\r\n")), 3)
 
