@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -100,6 +101,10 @@ bool openWithShell(const QString& path)
         state().opened.append(path);
         return state().openSucceeds;
     }
+    // A web address opens as it is; anything else is a file (one letter before a colon is a drive).
+    const QUrl address(path);
+    if (!QDir::isAbsolutePath(path) && address.scheme().size() > 1)
+        return QDesktopServices::openUrl(address);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
