@@ -18,6 +18,7 @@ struct TestState
     QList<Platform::Testing::Shown> shown;
     QStringList opened;
     QStringList colourTitles;
+    QList<QColor> colourStarts;
     QStringList fileFolders;
     std::function<void(const Platform::Testing::Shown&)> whileShown;
 };
@@ -75,6 +76,7 @@ std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial, const
 {
     if (state().enabled) {
         state().colourTitles.append(title);
+        state().colourStarts.append(initial);
         return state().colours.isEmpty() ? std::nullopt : state().colours.takeFirst();
     }
     QColorDialog dialog(initial, parent);
@@ -147,6 +149,10 @@ const QStringList& opened()
 const QStringList& colourTitles()
 {
     return state().colourTitles;
+}
+const QList<QColor>& colourStarts()
+{
+    return state().colourStarts;
 }
 const QStringList& fileFolders()
 {

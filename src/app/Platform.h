@@ -44,6 +44,7 @@ void setOpenSucceeds(bool succeeds);
 const QList<Shown>& shown();
 const QStringList& opened(); // paths handed to the shell
 const QStringList& colourTitles(); // titles of colour dialogs shown
+const QList<QColor>& colourStarts(); // the colours those dialogs started with
 const QStringList& fileFolders(); // folders the file dialog started in
 // Runs while a box is up, before it is answered, so a test can see the windows behind it.
 void setWhileShown(std::function<void(const Shown&)> observer);
