@@ -28,10 +28,9 @@ void centreOn(QWidget* window, const QWidget* on)
 
 const QStringList& TForm2::FontNames()
 {
-    static const QStringList names{ QStringLiteral("Arial"), QStringLiteral("Calibri"),
-        QStringLiteral("Comic Sans MS"), QStringLiteral("Courier New"), QStringLiteral("Georgia"),
-        QStringLiteral("Lucida Handwriting"), QStringLiteral("Lucida Sans Typewriter"), QStringLiteral("Tahoma"),
-        QStringLiteral("Times New Roman") };
+    static const QStringList names{ QStringLiteral("Arial"), QStringLiteral("Calibri"), QStringLiteral("Comic Sans MS"),
+        QStringLiteral("Courier New"), QStringLiteral("Georgia"), QStringLiteral("Lucida Handwriting"),
+        QStringLiteral("Lucida Sans Typewriter"), QStringLiteral("Tahoma"), QStringLiteral("Times New Roman") };
     return names;
 }
 

@@ -35,8 +35,8 @@ QString TForm7::PageTarget()
     // One letter before a colon is a drive, not a scheme.
     if (QUrl(address).scheme().size() > 1 || QDir::isAbsolutePath(address))
         return address;
-    const QString installed = QDir(QCoreApplication::applicationDirPath())
-                                  .filePath(QStringLiteral(MNEMORA_INSTALLED_DOCS "/") + address);
+    const QString installed
+        = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(MNEMORA_INSTALLED_DOCS "/") + address);
     if (QFileInfo::exists(installed))
         return QDir::cleanPath(installed);
     return QDir(QStringLiteral(MNEMORA_SOURCE_DIR)).filePath(address);
@@ -116,8 +116,7 @@ void TForm7::LblWebsiteClick()
     const QString target = PageTarget();
     if (!Platform::openWithShell(target))
         Platform::error(this,
-            QStringLiteral("The page could not be opened:\n%1\n\nNo application is set up to open it.")
-                .arg(target));
+            QStringLiteral("The page could not be opened:\n%1\n\nNo application is set up to open it.").arg(target));
 }
 
 void TForm7::LblWebsiteMouseEnter()

@@ -44,9 +44,8 @@ std::unique_ptr<Program> start(const QByteArray& settings, bool sourcesPresent =
     if (settings.isNull())
         program = std::make_unique<Program>(options);
     else
-        program = std::make_unique<Program>(options, [settings](const QString& folder) {
-            Program::writeFile(QDir(folder).filePath("Settings.ini"), settings);
-        });
+        program = std::make_unique<Program>(options,
+            [settings](const QString& folder) { Program::writeFile(QDir(folder).filePath("Settings.ini"), settings); });
     Form1->show();
     // A start-up quotation may take the activation; the main window's own step has run by then.
     if (!QTest::qWaitFor([] { return Form1->Runsuccess; }))
