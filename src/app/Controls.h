@@ -49,6 +49,7 @@ public:
     void setPen(TColor colour, int width);
     void setBrush(TColor colour); // without a brush the shape is not filled
     TColor penColour() const { return m_pen; }
+    TColor brushColour() const { return m_brush; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -17,6 +18,7 @@ struct TestState
     QList<Platform::Testing::Shown> shown;
     QStringList opened;
     QStringList colourTitles;
+    QList<QColor> colourStarts;
     QStringList fileFolders;
     std::function<void(const Platform::Testing::Shown&)> whileShown;
 };
@@ -83,6 +85,7 @@ std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial, const
 {
     if (state().enabled) {
         state().colourTitles.append(title);
+        state().colourStarts.append(initial);
         return state().colours.isEmpty() ? std::nullopt : state().colours.takeFirst();
     }
     QColorDialog dialog(initial, parent);
@@ -109,6 +112,10 @@ bool openWithShell(const QString& path)
         state().opened.append(path);
         return state().openSucceeds;
     }
+    // A web address opens as it is; anything else is a file (one letter before a colon is a drive).
+    const QUrl address(path);
+    if (!QDir::isAbsolutePath(path) && address.scheme().size() > 1)
+        return QDesktopServices::openUrl(address);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
@@ -155,6 +162,10 @@ const QStringList& opened()
 const QStringList& colourTitles()
 {
     return state().colourTitles;
+}
+const QList<QColor>& colourStarts()
+{
+    return state().colourStarts;
 }
 const QStringList& fileFolders()
 {

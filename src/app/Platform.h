@@ -19,7 +19,7 @@ void error(QWidget* parent, const QString& text);
 bool confirm(QWidget* parent, const QString& text); // Yes and No; closing the box means No
 std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial, const QString& title);
 QString chooseFile(QWidget* parent, const QString& folder); // empty when cancelled
-bool openWithShell(const QString& path); // opens with the associated application
+bool openWithShell(const QString& path); // a file or web address, with the associated application
 
 // Use only for testing: from enable() on, no dialog is shown; answers come from what was set
 // beforehand (OK, No, cancel, success when nothing was set) and everything shown is recorded.
@@ -45,6 +45,7 @@ void setOpenSucceeds(bool succeeds);
 const QList<Shown>& shown();
 const QStringList& opened(); // paths handed to the shell
 const QStringList& colourTitles(); // titles of colour dialogs shown
+const QList<QColor>& colourStarts(); // the colours those dialogs started with
 const QStringList& fileFolders(); // folders the file dialog started in
 // Runs while a box is up, before it is answered, so a test can see the windows behind it.
 void setWhileShown(std::function<void(const Shown&)> observer);

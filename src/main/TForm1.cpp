@@ -57,6 +57,7 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Btn_prev, &QPushButton::clicked, this, &TForm1::Btn_prevClick);
     connect(ui->Combo_mode, &QComboBox::activated, this, &TForm1::Combo_modeChange);
     connect(ui->PnlEsc, &TPanel::clicked, this, &TForm1::PnlEscClick);
+    connect(ui->Img_GearsGreen, &TImage::clicked, this, &TForm1::Img_GearsGreenClick);
     ConnectPracticeTest();
     SetUpSearch();
 

@@ -18,6 +18,14 @@ namespace Ui {
 class TForm1;
 }
 
+// The three colours that F3, F4 and F5 choose, from the main window or the Settings window.
+enum class ColourChoice
+{
+    Form, // the main window's background and the item counter
+    Boxes, // the two item boxes
+    Panel, // the answer panel of Practice and Test
+};
+
 // The main window: the vocabulary drill. Its behaviour is split into files by concern
 // (start-up and shutdown, the sources file, source choice, ...), all methods of this class.
 class TForm1 : public QWidget, public KeyPreviewWindow
@@ -189,6 +197,21 @@ public:
 
     // --- Keys ---
     void FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
+
+    // --- Display adjustments, shared with the Settings window ---
+    bool F3Pressed = false; // which colour a colour dialog is choosing; at most one is true
+    bool F4Pressed = false;
+    bool F5Pressed = false;
+    QColor ColorDialog1Colour = Qt::black; // the dialog starts with the colour last chosen in it
+    static constexpr int MinBoxFontSize = 8;
+    static constexpr int MaxBoxFontSize = 36;
+
+    void Img_GearsGreenClick(); // opens the Settings window
+    void SetColourFlags(ColourChoice choice);
+    QString ColourDialogTitle() const; // for the flag that is set; empty with none
+    void ChooseColour(ColourChoice choice); // F3, F4, F5: the main window's colour dialog
+    void ApplyColour(ColourChoice choice, TColor colour);
+    void StepFontSize(int step); // both item boxes one point smaller or larger, within the limits
 
     // Shared display steps.
     bool AllSourcesSelected() const;

@@ -3,6 +3,8 @@
 #include "main/TForm1.h"
 
 #include "ui_TForm1.h"
+#include "ui_TForm2.h"
+#include "windows/TForm2.h"
 
 #include <functional>
 #include <vector>
@@ -62,6 +64,30 @@ const std::vector<KeyRule>& keyRules()
                 form.Btn_prevClick();
                 form.ui->Btn_prev->setFocus();
             } },
+        { Qt::Key_F1, [](TForm1&, Qt::KeyboardModifiers) { return true; },
+            [](TForm1& form) {
+                form.Img_GearsGreenClick();
+                Form2->ui->Btn_close->setFocus();
+            } },
+        { Qt::Key_F6,
+            [](TForm1& form, Qt::KeyboardModifiers) {
+                return !form.FileProbFlag && form.ui->Red_Eng->font().pointSize() > TForm1::MinBoxFontSize;
+            },
+            [](TForm1& form) { form.StepFontSize(-1); } },
+        { Qt::Key_F7,
+            [](TForm1& form, Qt::KeyboardModifiers) {
+                return !form.FileProbFlag && form.ui->Red_Eng->font().pointSize() < TForm1::MaxBoxFontSize;
+            },
+            [](TForm1& form) { form.StepFontSize(1); } },
+        { Qt::Key_F3, [](TForm1& form, Qt::KeyboardModifiers) { return !form.FileProbFlag; },
+            [](TForm1& form) { form.ChooseColour(ColourChoice::Form); } },
+        { Qt::Key_F4,
+            [](TForm1& form, Qt::KeyboardModifiers shift) {
+                return !shift.testFlag(Qt::AltModifier) && !form.FileProbFlag;
+            },
+            [](TForm1& form) { form.ChooseColour(ColourChoice::Boxes); } },
+        { Qt::Key_F5, [](TForm1& form, Qt::KeyboardModifiers) { return !form.FileProbFlag; },
+            [](TForm1& form) { form.ChooseColour(ColourChoice::Panel); } },
         { Qt::Key_Q,
             [](TForm1& form, Qt::KeyboardModifiers shift) {
                 return shift.testFlag(Qt::ControlModifier) && !form.FileProbFlag;
