@@ -8,9 +8,9 @@
 #include "ui_TForm5.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QCursor>
 #include <QMouseEvent>
-#include <QStringListModel>
 #include <QTimer>
 #include <QToolTip>
 
@@ -49,7 +49,7 @@ void moveLeft(QWidget* widget, int left)
     widget->move(left, widget->y());
 }
 
-void selectIn(QListView* list, int row)
+void selectIn(QTableView* list, int row)
 {
     const QModelIndex index = list->model()->index(row, 0);
     if (!index.isValid()) {
@@ -64,8 +64,8 @@ void selectIn(QListView* list, int row)
 TForm5::TForm5(QWidget* parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::TForm5>())
-    , ListEngModel(new QStringListModel(this))
-    , ListGkModel(new QStringListModel(this))
+    , ListEngModel(new ListColumnModel(m_rows, ListColumnModel::Top, this))
+    , ListGkModel(new ListColumnModel(m_rows, ListColumnModel::Bottom, this))
     , m_rowHintTimer(new QTimer(this))
 {
     ui->setupUi(this);
@@ -100,7 +100,10 @@ TForm5::TForm5(QWidget* parent)
         if (m_hintHeld && !m_hintHeld->toolTip().isEmpty())
             QToolTip::showText(QCursor::pos(), m_hintHeld->toolTip(), m_hintHeld, QRect(), Hints::displayTime());
     });
-    for (QListView* list : { ui->ListEng, ui->ListGk }) {
+    for (QTableView* list : { ui->ListEng, ui->ListGk }) {
+        list->verticalHeader()->setMinimumSectionSize(1);
+        list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        SetListFont(list, list->font());
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
     }
@@ -184,35 +187,25 @@ void TForm5::Open()
 
 void TForm5::ClearLists()
 {
-    SetRows({}, {}, {});
+    SetRows(ListRows());
 }
 
 void TForm5::FillLists(const ItemTable& table, int rows)
 {
-    QStringList tops;
-    QStringList bottoms;
-    QStringList sources;
-    tops.reserve(rows);
-    bottoms.reserve(rows);
-    sources.reserve(rows);
-    for (int row = 1; row <= rows; ++row) {
-        const Item& item = table.row(row);
-        tops.append(item.top);
-        bottoms.append(item.bottom);
-        sources.append(item.source);
-    }
-    SetRows(std::move(tops), std::move(bottoms), std::move(sources));
+    SetRows(ListRows{ table, std::max(rows, 0), {} });
 }
 
-void TForm5::SetRows(QStringList tops, QStringList bottoms, QStringList sources)
+void TForm5::SetRows(ListRows rows)
 {
-    // New rows are always in working-list order, from the first row.
+    // The window starts again at its first row, and in order unless the caller says otherwise.
     m_greekOnTop = Form1 && Form1->ui->Check_top->isChecked();
     ui->BtnRandom->setText(Randomize);
     LastIndex = 0;
-    Arr_PanelCaption = std::move(sources);
-    ListEngModel->setStringList(tops);
-    ListGkModel->setStringList(bottoms);
+    ListEngModel->beginChange();
+    ListGkModel->beginChange();
+    m_rows = std::move(rows);
+    ListEngModel->endChange();
+    ListGkModel->endChange();
     SelectRow(LastIndex);
     ShowItemPanel();
     ApplyLanguageFonts();
@@ -240,8 +233,8 @@ void TForm5::ApplyLanguageFonts()
     QFont bottom = ui->ListGk->font();
     top.setFamily(m_greekOnTop ? SPIonic : english);
     bottom.setFamily(m_greekOnTop ? english : SPIonic);
-    ui->ListEng->setFont(top);
-    ui->ListGk->setFont(bottom);
+    SetListFont(ui->ListEng, top);
+    SetListFont(ui->ListGk, bottom);
     ui->BtnShowHideEng->setToolTip(m_greekOnTop ? QStringLiteral("Greek") : QStringLiteral("English"));
     ui->BtnShowHideGk->setToolTip(m_greekOnTop ? QStringLiteral("English") : QStringLiteral("Greek"));
 }
@@ -252,14 +245,39 @@ QString TForm5::Caption(int row) const
     const bool random = RowsInRandomOrder();
     if (source != QLatin1String("ALL SOURCES"))
         return random ? source + QStringLiteral("  (Randomized)") : source;
-    const QString rowSource = row >= 0 && row < Arr_PanelCaption.size() ? Arr_PanelCaption.at(row) : QString();
-    return (random ? QStringLiteral("ALL SOURCES (Randomized): ") : QStringLiteral("ALL SOURCES: ")) + rowSource;
+    return (random ? QStringLiteral("ALL SOURCES (Randomized): ") : QStringLiteral("ALL SOURCES: "))
+        + Arr_PanelCaption(row + 1);
+}
+
+QString TForm5::Arr_PanelCaption(int k) const
+{
+    return k >= 1 && k <= m_rows.count ? m_rows.item(k - 1).source : QString();
 }
 
 void TForm5::ShowItemPanel()
 {
     const int rows = ListEngModel->rowCount();
     ui->PnlItem->setText(QStringLiteral("%1 / %2").arg(rows > 0 ? LastIndex + 1 : 0).arg(rows));
+}
+
+// The lists are one-column tables: unlike a list view, a table lays out no row until it shows,
+// so a million rows cost nothing more than a hundred. Their rows are as high as the font's lines.
+void TForm5::SetListFont(QTableView* list, const QFont& font)
+{
+    list->setFont(font);
+    const int height = QFontMetrics(font).height() + 2;
+    QHeaderView* rows = list->verticalHeader();
+    if (rows->defaultSectionSize() == height)
+        return;
+    // A new height is given to every row one by one, with a signal each: emptied for the
+    // moment, the table takes it at once, and its rows come back with it.
+    auto* model = static_cast<ListColumnModel*>(list->model());
+    model->setSuspended(true);
+    rows->setDefaultSectionSize(height);
+    model->setSuspended(false);
+    m_selectingFromCode = true;
+    selectIn(list, LastIndex);
+    m_selectingFromCode = false;
 }
 
 void TForm5::SelectRow(int row)
@@ -270,7 +288,7 @@ void TForm5::SelectRow(int row)
     m_selectingFromCode = false;
 }
 
-void TForm5::RowSelected(QListView* list, QListView* other)
+void TForm5::RowSelected(QTableView* list, QTableView* other)
 {
     if (m_selectingFromCode)
         return;
@@ -392,10 +410,10 @@ void TForm5::SetListFontSize(int points, int highest)
     // A size edited by hand into Settings.ini outside the layout's range would leave the lists
     // unreadable or out of reach of the buttons; it is shown within the range and kept as it is.
     const int shown = std::clamp(points, SmallestSize, highest);
-    for (QListView* list : { ui->ListEng, ui->ListGk }) {
+    for (QTableView* list : { ui->ListEng, ui->ListGk }) {
         QFont font = list->font();
         font.setPointSize(shown);
-        list->setFont(font);
+        SetListFont(list, font);
     }
 }
 
@@ -433,7 +451,7 @@ void TForm5::BtnDownHorClick()
 
 // --- Hints of the rows ---
 
-void TForm5::RowHintDown(QListView* list, bool showsEnglish, const QPoint& pos)
+void TForm5::RowHintDown(QTableView* list, bool showsEnglish, const QPoint& pos)
 {
     // Only English rows get a hint: a hint cannot show Greek in its own font.
     if (!showsEnglish) {
@@ -449,7 +467,7 @@ void TForm5::RowHintDown(QListView* list, bool showsEnglish, const QPoint& pos)
     m_rowHintTimer->start(Hints::delay());
 }
 
-void TForm5::RowHintUp(QListView* list)
+void TForm5::RowHintUp(QTableView* list)
 {
     m_rowHintTimer->stop();
     m_hintHeld = nullptr;
@@ -499,7 +517,7 @@ void TForm5::ListGkMouseLeave()
 
 // --- Hiding a column ---
 
-void TForm5::ShowHide(QListView* list)
+void TForm5::ShowHide(QTableView* list)
 {
     const bool hidden = ControlColours::text(list) == Colours::clWhite;
     ControlColours::setText(list, hidden ? Colours::clWindowText : Colours::clWhite);
@@ -530,7 +548,7 @@ void TForm5::ListGkContextPopup()
 
 void TForm5::ListsGreyed(bool greyed)
 {
-    for (QListView* list : { ui->ListEng, ui->ListGk }) {
+    for (QTableView* list : { ui->ListEng, ui->ListGk }) {
         ControlColours::setBackground(list, greyed ? Colours::clScrollBar : Colours::clWindow);
         if (greyed)
             list->viewport()->repaint();
@@ -542,25 +560,12 @@ void TForm5::BtnRandomClick()
     setWindowTitle(QStringLiteral("Working ..."));
     ListsGreyed(true);
     if (!RowsInRandomOrder()) {
-        const ItemTable& table = Form1->Arr_work;
-        const int count = Form1->WorkingCount;
+        const int count = std::max(Form1->WorkingCount, 0);
         // A shuffle gives every order the same chance as drawing until a new row comes up,
         // in time proportional to the rows. The main window's own random order is not touched.
-        const std::vector<int> order = Random::shuffledRows(count);
-        QStringList tops;
-        QStringList bottoms;
-        QStringList sources;
-        tops.reserve(count);
-        bottoms.reserve(count);
-        sources.reserve(count);
-        for (int row : order) {
-            const Item& item = table.row(row);
-            tops.append(item.top);
-            bottoms.append(item.bottom);
-            sources.append(item.source);
-        }
+        std::vector<int> order = Random::shuffledRows(count);
         RandomListNo = order.empty() ? 0 : order.back();
-        SetRows(std::move(tops), std::move(bottoms), std::move(sources));
+        SetRows(ListRows{ Form1->Arr_work, count, std::move(order) });
         ui->BtnRandom->setText(Regular);
         setWindowTitle(Caption(0));
     } else {

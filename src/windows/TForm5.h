@@ -2,16 +2,15 @@
 
 #include "app/KeyPreview.h"
 #include "data/Items.h"
+#include "windows/ListColumnModel.h"
 
-#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
 
 class QLabel;
-class QListView;
-class QStringListModel;
+class QTableView;
 class QTimer;
 
 namespace Ui {
@@ -29,16 +28,15 @@ public:
     ~TForm5() override;
 
     std::unique_ptr<Ui::TForm5> ui;
-    // The lists are views over string models: a million rows fill in one step.
-    QStringListModel* ListEngModel;
-    QStringListModel* ListGkModel;
+    // The lists are views over the window's share of the rows: a million rows fill in one step.
+    ListColumnModel* ListEngModel;
+    ListColumnModel* ListGkModel;
 
     QChar LastLayout = QLatin1Char('V'); // 'V' side by side, 'H' one above the other
     QString LastVertWidth = QStringLiteral("narrow"); // or "wide"
     int LastIndex = 0; // the row last selected, from 0
     int RandomListNo = 0; // the last row drawn by "Randomize"
-    // The source of the item in each row (from 0), in the order the rows are shown.
-    QStringList Arr_PanelCaption;
+    QString Arr_PanelCaption(int k) const; // the source of the item shown in row k (from 1)
 
     void Open(); // what the main window's "List" does
     void ClearLists();
@@ -89,21 +87,23 @@ private:
     // Which list holds the Greek is fixed when the lists are filled, so that the fonts always
     // match the texts even after "Greek on top" changes on the main window.
     bool m_greekOnTop = false;
+    ListRows m_rows;
     bool m_selectingFromCode = false;
-    QListView* m_hintHeld = nullptr; // the list whose row hint waits for the mouse button held
+    QTableView* m_hintHeld = nullptr; // the list whose row hint waits for the mouse button held
     QTimer* m_rowHintTimer;
 
-    void SetRows(QStringList tops, QStringList bottoms, QStringList sources);
+    void SetRows(ListRows rows);
+    void SetListFont(QTableView* list, const QFont& font);
     void SelectRow(int row); // in both lists, without running their handlers
-    void RowSelected(QListView* list, QListView* other);
+    void RowSelected(QTableView* list, QTableView* other);
     QString Caption(int row) const;
     void ShowItemPanel();
     void ApplyLanguageFonts();
     void SetListFontSize(int points, int highest);
     void ChangeFontSize(int step, int limit, int highest, std::uint8_t& setting, QLabel* label);
-    void ShowHide(QListView* list);
-    void RowHintDown(QListView* list, bool showsEnglish, const QPoint& pos);
-    void RowHintUp(QListView* list);
+    void ShowHide(QTableView* list);
+    void RowHintDown(QTableView* list, bool showsEnglish, const QPoint& pos);
+    void RowHintUp(QTableView* list);
     void ListsGreyed(bool greyed);
 };
 

@@ -12,7 +12,6 @@
 
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QStringListModel>
 #include <QTest>
 #include <QToolTip>
 
@@ -66,18 +65,18 @@ void openList()
     QVERIFY(Form5->isVisible());
 }
 
-QStringList rows(QListView* view)
+QStringList rows(QTableView* view)
 {
-    return static_cast<QStringListModel*>(view->model())->stringList();
+    return static_cast<ListColumnModel*>(view->model())->stringList();
 }
 
-QRect rowRect(QListView* view, int row)
+QRect rowRect(QTableView* view, int row)
 {
     view->scrollTo(view->model()->index(row, 0));
     return view->visualRect(view->model()->index(row, 0));
 }
 
-void clickRow(QListView* view, int row)
+void clickRow(QTableView* view, int row)
 {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowRect(view, row).center());
 }
@@ -261,8 +260,8 @@ void TestListSource::selectingARowMirrorsIt()
     QFETCH(bool, inGreekList);
     QFETCH(bool, byKeyboard);
     openList();
-    QListView* view = inGreekList ? list().ListGk : list().ListEng;
-    QListView* other = inGreekList ? list().ListEng : list().ListGk;
+    QTableView* view = inGreekList ? list().ListGk : list().ListEng;
+    QTableView* other = inGreekList ? list().ListEng : list().ListGk;
     if (byKeyboard) {
         view->setFocus();
         for (int i = 0; i < 11; ++i)
@@ -389,11 +388,20 @@ void TestListSource::fontSizesStopAtTheirLimits()
     QPushButton* up = vertical ? list().BtnUpVert : list().BtnUpHor;
     QPushButton* down = vertical ? list().BtnDownVert : list().BtnDownHor;
     QLabel* label = vertical ? list().LblFontSizeListVert : list().LblFontSizeListHor;
+    clickRow(list().ListGk, 5);
     auto verifySize = [&](int size) {
         QCOMPARE(list().ListEng->font().pointSize(), size);
         QCOMPARE(list().ListGk->font().pointSize(), size);
         QCOMPARE(label->text(), QString("[%1]").arg(size));
         QCOMPARE(int(vertical ? Form1->FontSizeListVert : Form1->FontSizeListHor), size);
+        // Every row, the last as much as the first, is high enough for the new font.
+        for (QTableView* view : { list().ListEng, list().ListGk }) {
+            const int last = view->model()->rowCount() - 1;
+            QVERIFY(view->rowHeight(0) >= QFontMetrics(view->font()).height());
+            QCOMPARE(view->rowHeight(last), view->rowHeight(0));
+        }
+        QCOMPARE(list().ListEng->currentIndex().row(), 5);
+        QCOMPARE(list().ListGk->currentIndex().row(), 5);
     };
     for (int press = 1; press <= 25; ++press) {
         click(up);
@@ -544,8 +552,8 @@ void TestListSource::greekOnTopSwapsFontsAndHints()
     QCOMPARE(list().BtnShowHideGk->toolTip(), greekOnTop ? QString("English") : QString("Greek"));
 
     // Holding the mouse button on a row shows its English text in full, never the Greek.
-    QListView* english = greekOnTop ? list().ListGk : list().ListEng;
-    QListView* greek = greekOnTop ? list().ListEng : list().ListGk;
+    QTableView* english = greekOnTop ? list().ListGk : list().ListEng;
+    QTableView* greek = greekOnTop ? list().ListEng : list().ListGk;
     sendEnterLeave(english, true);
     const QPoint row4 = rowRect(english, 4).center();
     QTest::mousePress(english->viewport(), Qt::LeftButton, {}, row4);
@@ -591,7 +599,7 @@ void TestListSource::hintTimesInsideAndOutsideTheLists()
     openList();
     QCOMPARE(Hints::delay(), 500);
     QCOMPARE(Hints::displayTime(), 5000);
-    for (QListView* view : { list().ListEng, list().ListGk }) {
+    for (QTableView* view : { list().ListEng, list().ListGk }) {
         sendEnterLeave(view, true);
         QCOMPARE(Hints::delay(), 50);
         QCOMPARE(Hints::displayTime(), 8000);
@@ -616,8 +624,8 @@ void TestListSource::showHideByButtonAndRightClick()
     QFETCH(bool, greekColumn);
     QFETCH(bool, byRightClick);
     openList();
-    QListView* view = greekColumn ? list().ListGk : list().ListEng;
-    QListView* other = greekColumn ? list().ListEng : list().ListGk;
+    QTableView* view = greekColumn ? list().ListGk : list().ListEng;
+    QTableView* other = greekColumn ? list().ListEng : list().ListGk;
     auto press = [&] {
         if (byRightClick) {
             const QPoint at = rowRect(view, 3).center();
