@@ -103,10 +103,10 @@ TForm5::TForm5(QWidget* parent)
     for (QTableView* list : { ui->ListEng, ui->ListGk }) {
         list->verticalHeader()->setMinimumSectionSize(1);
         list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        SetListFont(list, list->font());
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
     }
+    FitRowHeights();
     for (QWidget* control : std::initializer_list<QWidget*>{ ui->RadVer, ui->RadHor, ui->BtnVertWidth })
         control->installEventFilter(this);
     FormCreate();
@@ -133,6 +133,10 @@ bool TForm5::eventFilter(QObject* watched, QEvent* event)
     const bool eng = watched == ui->ListEng || watched == ui->ListEng->viewport();
     const bool gk = watched == ui->ListGk || watched == ui->ListGk->viewport();
     if ((eng || gk) && watched != ui->ListEng && watched != ui->ListGk) {
+        // The right button is for Show / Hide: it must not select the row under it.
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+            && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            return true;
         if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
             eng ? ListEngMouseDown(pos) : ListGkMouseDown(pos);
@@ -233,8 +237,9 @@ void TForm5::ApplyLanguageFonts()
     QFont bottom = ui->ListGk->font();
     top.setFamily(m_greekOnTop ? SPIonic : english);
     bottom.setFamily(m_greekOnTop ? english : SPIonic);
-    SetListFont(ui->ListEng, top);
-    SetListFont(ui->ListGk, bottom);
+    ui->ListEng->setFont(top);
+    ui->ListGk->setFont(bottom);
+    FitRowHeights();
     ui->BtnShowHideEng->setToolTip(m_greekOnTop ? QStringLiteral("Greek") : QStringLiteral("English"));
     ui->BtnShowHideGk->setToolTip(m_greekOnTop ? QStringLiteral("English") : QStringLiteral("Greek"));
 }
@@ -261,23 +266,25 @@ void TForm5::ShowItemPanel()
 }
 
 // The lists are one-column tables: unlike a list view, a table lays out no row until it shows,
-// so a million rows cost nothing more than a hundred. Their rows are as high as the font's lines.
-void TForm5::SetListFont(QTableView* list, const QFont& font)
+// so a million rows cost nothing more than a hundred. The rows of both are as high as the taller
+// of the two fonts' lines, so that side by side each row stands level with its partner.
+void TForm5::FitRowHeights()
 {
-    list->setFont(font);
-    const int height = QFontMetrics(font).height() + 2;
-    QHeaderView* rows = list->verticalHeader();
-    if (rows->defaultSectionSize() == height)
-        return;
-    // A new height is given to every row one by one, with a signal each: emptied for the
-    // moment, the table takes it at once, and its rows come back with it.
-    auto* model = static_cast<ListColumnModel*>(list->model());
-    model->setSuspended(true);
-    rows->setDefaultSectionSize(height);
-    model->setSuspended(false);
-    m_selectingFromCode = true;
-    selectIn(list, LastIndex);
-    m_selectingFromCode = false;
+    const int height = std::max(QFontMetrics(ui->ListEng->font()).height(), QFontMetrics(ui->ListGk->font()).height()) + 2;
+    for (QTableView* list : { ui->ListEng, ui->ListGk }) {
+        QHeaderView* rows = list->verticalHeader();
+        if (rows->defaultSectionSize() == height)
+            continue;
+        // A new height is given to every row one by one, with a signal each: emptied for the
+        // moment, the table takes it at once, and its rows come back with it.
+        auto* model = static_cast<ListColumnModel*>(list->model());
+        model->setSuspended(true);
+        rows->setDefaultSectionSize(height);
+        model->setSuspended(false);
+        m_selectingFromCode = true;
+        selectIn(list, LastIndex);
+        m_selectingFromCode = false;
+    }
 }
 
 void TForm5::SelectRow(int row)
@@ -413,8 +420,9 @@ void TForm5::SetListFontSize(int points, int highest)
     for (QTableView* list : { ui->ListEng, ui->ListGk }) {
         QFont font = list->font();
         font.setPointSize(shown);
-        SetListFont(list, font);
+        list->setFont(font);
     }
+    FitRowHeights();
 }
 
 void TForm5::ChangeFontSize(int step, int limit, int highest, std::uint8_t& setting, QLabel* label)

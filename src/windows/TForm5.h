@@ -93,7 +93,7 @@ private:
     QTimer* m_rowHintTimer;
 
     void SetRows(ListRows rows);
-    void SetListFont(QTableView* list, const QFont& font);
+    void FitRowHeights();
     void SelectRow(int row); // in both lists, without running their handlers
     void RowSelected(QTableView* list, QTableView* other);
     QString Caption(int row) const;

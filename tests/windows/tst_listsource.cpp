@@ -394,12 +394,14 @@ void TestListSource::fontSizesStopAtTheirLimits()
         QCOMPARE(list().ListGk->font().pointSize(), size);
         QCOMPARE(label->text(), QString("[%1]").arg(size));
         QCOMPARE(int(vertical ? Form1->FontSizeListVert : Form1->FontSizeListHor), size);
-        // Every row, the last as much as the first, is high enough for the new font.
+        // Every row, the last as much as the first, is high enough for the new fonts.
         for (QTableView* view : { list().ListEng, list().ListGk }) {
             const int last = view->model()->rowCount() - 1;
             QVERIFY(view->rowHeight(0) >= QFontMetrics(view->font()).height());
             QCOMPARE(view->rowHeight(last), view->rowHeight(0));
         }
+        // Side by side, each row stands level with its partner.
+        QCOMPARE(list().ListGk->rowHeight(0), list().ListEng->rowHeight(0));
         QCOMPARE(list().ListEng->currentIndex().row(), 5);
         QCOMPARE(list().ListGk->currentIndex().row(), 5);
     };
@@ -629,6 +631,7 @@ void TestListSource::showHideByButtonAndRightClick()
     auto press = [&] {
         if (byRightClick) {
             const QPoint at = rowRect(view, 3).center();
+            QTest::mouseClick(view->viewport(), Qt::RightButton, {}, at);
             QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
             QApplication::sendEvent(view->viewport(), &event);
         } else {
@@ -636,6 +639,9 @@ void TestListSource::showHideByButtonAndRightClick()
         }
     };
     press();
+    // The right button hides without selecting the row under it.
+    QCOMPARE(view->currentIndex().row(), 0);
+    QCOMPARE(list().PnlItem->text(), QString("1 / 43"));
     QCOMPARE(ControlColours::text(view), Colours::clWhite);
     QCOMPARE(view->palette().color(QPalette::Text), QColor(Qt::white));
     QCOMPARE(ControlColours::text(other), Colours::clWindowText);
