@@ -28,6 +28,7 @@ const QString Widen = QStringLiteral("<< >>");
 const QString Narrow = QStringLiteral(">> <<");
 
 constexpr int WindowHeight = 662;
+constexpr int PanelPointSize = 10;
 constexpr int SmallestSize = 10;
 constexpr int LargestVertSize = 20;
 constexpr int LargestHorSize = 30;
@@ -262,7 +263,15 @@ QString TForm5::Arr_PanelCaption(int k) const
 void TForm5::ShowItemPanel()
 {
     const int rows = ListEngModel->rowCount();
-    ui->PnlItem->setText(QStringLiteral("%1 / %2").arg(rows > 0 ? LastIndex + 1 : 0).arg(rows));
+    const QString text = QStringLiteral("%1 / %2").arg(rows > 0 ? LastIndex + 1 : 0).arg(rows);
+    // Counts of a million rows do not fit the panel at its design size.
+    QFont font = ui->PnlItem->font();
+    font.setPointSize(PanelPointSize);
+    const int room = ui->PnlItem->contentsRect().width() - 4;
+    while (font.pointSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSize(font.pointSize() - 1);
+    ui->PnlItem->setFont(font);
+    ui->PnlItem->setText(text);
 }
 
 // The lists are one-column tables: unlike a list view, a table lays out no row until it shows,

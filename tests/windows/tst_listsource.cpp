@@ -202,6 +202,7 @@ private slots:
     void showHideByButtonAndRightClick_data();
     void showHideByButtonAndRightClick();
     void sourceChangeWhileOpenStartsInOrder();
+    void itemPanelFitsSevenFigureCounts();
     void returningKeepsRandomRows();
     void mainWindowItemUntouched();
 
@@ -666,6 +667,22 @@ void TestListSource::sourceChangeWhileOpenStartsInOrder()
     clickRow(list().ListGk, 24);
     QCOMPARE(caption(), QString("Beta"));
     QCOMPARE(list().PnlItem->text(), QString("25 / 25"));
+}
+
+void TestListSource::itemPanelFitsSevenFigureCounts()
+{
+    openList();
+    ItemTable million;
+    million.reserve(1000000);
+    for (int i = 0; i < 1000000; ++i)
+        million.append({ "S", "e", "g" });
+    Form5->FillLists(million, million.count());
+    QCOMPARE(list().ListEng->model()->rowCount(), 1000000);
+    list().ListGk->setCurrentIndex(list().ListGk->model()->index(999999, 0));
+    QCOMPARE(list().PnlItem->text(), QString("1000000 / 1000000"));
+    QVERIFY(QFontMetrics(list().PnlItem->font()).horizontalAdvance(list().PnlItem->text())
+        <= list().PnlItem->contentsRect().width());
+    QCOMPARE(list().ListEng->currentIndex().row(), 999999);
 }
 
 void TestListSource::returningKeepsRandomRows()
