@@ -8,8 +8,8 @@
 #include "ui_TForm5.h"
 
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QCursor>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolTip>
