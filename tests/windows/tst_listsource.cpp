@@ -20,19 +20,19 @@
 using TestSupport::Program;
 
 namespace {
-// 40 items: "Alpha" 15, "Beta" 25 (two headings of the same name), and small sources.
+// 40 items: "Alpha" 15, "Beta" 22 (under two headings of the same name), "Single" 1,
+// "Pair" 2, and "Empty" none.
 QByteArray vocabulary()
 {
-    QByteArray out = "*Alpha\r\n";
+    const std::map<int, QByteArray> headings{ { 1, "Alpha" }, { 16, "Beta" }, { 31, "Beta" }, { 38, "Single" },
+        { 39, "Pair" } };
+    QByteArray out;
     for (int i = 1; i <= 40; ++i) {
-        if (i == 16)
-            out += "*Beta\r\n";
-        if (i == 31)
-            out += "*Beta\r\n";
+        if (headings.count(i))
+            out += "*" + headings.at(i) + "\r\n";
         out += "word " + QByteArray::number(i) + "*lo&gov " + QByteArray::number(i) + "\r\n";
     }
-    out += "*Single\r\nOne*ei(=v\r\n*Pair\r\nLion*le&wn\r\nFox*a)lw&phc\r\n*Empty\r\n";
-    return out;
+    return out + "*Empty\r\n";
 }
 
 Ui::TForm1& main()
@@ -215,7 +215,7 @@ void TestListSource::init()
     Random::seed(99);
     m_program = TestSupport::startShown(vocabulary());
     QVERIFY(m_program);
-    QCOMPARE(Form1->WorkingCount, 43);
+    QCOMPARE(Form1->WorkingCount, 40);
 }
 
 void TestListSource::cleanup()
@@ -230,7 +230,7 @@ void TestListSource::openingListsTheWorkingListInOrder()
     QCOMPARE(rows(list().ListGk), workingColumn(false));
     QVERIFY(!Form5->isModal());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QCOMPARE(list().PnlItem->text(), QString("1 / 43"));
+    QCOMPARE(list().PnlItem->text(), QString("1 / 40"));
     QCOMPARE(caption(), QString("ALL SOURCES: Alpha"));
     QCOMPARE(list().BtnRandom->text(), QString("Randomize"));
     QCOMPARE(list().ListEng->currentIndex().row(), 0);
@@ -242,7 +242,7 @@ void TestListSource::openingListsTheWorkingListInOrder()
     choose("Beta");
     click(main().Btn_list);
     QCOMPARE(caption(), QString("Beta"));
-    QCOMPARE(list().PnlItem->text(), QString("1 / 25"));
+    QCOMPARE(list().PnlItem->text(), QString("1 / 22"));
     QCOMPARE(rows(list().ListEng).first(), QString("word 16"));
 }
 
@@ -274,14 +274,14 @@ void TestListSource::selectingARowMirrorsIt()
     QCOMPARE(other->currentIndex().row(), 11);
     QVERIFY(other->selectionModel()->isRowSelected(11, {}));
     QCOMPARE(Form5->LastIndex, 11);
-    QCOMPARE(list().PnlItem->text(), QString("12 / 43"));
+    QCOMPARE(list().PnlItem->text(), QString("12 / 40"));
     QCOMPARE(caption(), QString("ALL SOURCES: Alpha"));
 
     clickRow(other, 20);
     QCOMPARE(view->currentIndex().row(), 20);
-    QCOMPARE(list().PnlItem->text(), QString("21 / 43"));
+    QCOMPARE(list().PnlItem->text(), QString("21 / 40"));
     QCOMPARE(caption(), QString("ALL SOURCES: Beta"));
-    QCOMPARE(main().Panel_itemno->text(), QString("1 of 43"));
+    QCOMPARE(main().Panel_itemno->text(), QString("1 of 40"));
 }
 
 void TestListSource::randomRowsNameTheirOwnSource()
@@ -298,7 +298,7 @@ void TestListSource::randomRowsNameTheirOwnSource()
     QCOMPARE(sortedTops, sortedWorking);
     QVERIFY(tops != workingColumn(true));
     QCOMPARE(caption(), "ALL SOURCES (Randomized): " + itemWithTop(tops.first()).source);
-    QCOMPARE(list().PnlItem->text(), QString("1 / 43"));
+    QCOMPARE(list().PnlItem->text(), QString("1 / 40"));
 
     QSet<QString> sourcesSeen;
     for (int row = 0; row < tops.size(); ++row) {
@@ -306,7 +306,7 @@ void TestListSource::randomRowsNameTheirOwnSource()
         const Item item = itemWithTop(tops.at(row));
         QCOMPARE(bottoms.at(row), item.bottom);
         QCOMPARE(caption(), "ALL SOURCES (Randomized): " + item.source);
-        QCOMPARE(list().PnlItem->text(), QString("%1 / 43").arg(row + 1));
+        QCOMPARE(list().PnlItem->text(), QString("%1 / 40").arg(row + 1));
         sourcesSeen << item.source;
     }
     QCOMPARE(sourcesSeen.size(), 4);
@@ -323,8 +323,8 @@ void TestListSource::randomizingSmallLists_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QStringList>("tops");
-    QTest::newRow("one item") << "Single" << QStringList{ "One" };
-    QTest::newRow("two items") << "Pair" << QStringList{ "Lion", "Fox" };
+    QTest::newRow("one item") << "Single" << QStringList{ "word 38" };
+    QTest::newRow("two items") << "Pair" << QStringList{ "word 39", "word 40" };
     QTest::newRow("no item") << "Empty" << QStringList{};
 }
 
@@ -365,7 +365,7 @@ void TestListSource::regularRestoresWorkingListOrder()
     QCOMPARE(Form5->LastIndex, 0);
     QCOMPARE(list().ListEng->currentIndex().row(), 0);
     QCOMPARE(list().ListGk->currentIndex().row(), 0);
-    QCOMPARE(list().PnlItem->text(), QString("1 / 43"));
+    QCOMPARE(list().PnlItem->text(), QString("1 / 40"));
     QCOMPARE(caption(), QString("ALL SOURCES: Alpha"));
     QCOMPARE(ControlColours::background(list().ListEng), Colours::clWindow);
     QCOMPARE(ControlColours::background(list().ListGk), Colours::clWindow);
@@ -494,7 +494,7 @@ void TestListSource::layoutsApplyTheirGeometry()
         // The row last clicked stays selected.
         QCOMPARE(list().ListEng->currentIndex().row(), 6);
         QCOMPARE(list().ListGk->currentIndex().row(), 6);
-        QCOMPARE(list().PnlItem->text(), QString("7 / 43"));
+        QCOMPARE(list().PnlItem->text(), QString("7 / 40"));
     }
 }
 
@@ -528,7 +528,7 @@ void TestListSource::layoutAndWidthRememberedAcrossClosing()
     verifyLayout(layout);
     // Each opening starts again at the first row.
     QCOMPARE(list().ListEng->currentIndex().row(), 0);
-    QCOMPARE(list().PnlItem->text(), QString("1 / 43"));
+    QCOMPARE(list().PnlItem->text(), QString("1 / 40"));
     if (layout == "horizontal") {
         // The width chosen before stays for the vertical layout.
         click(list().RadVer);
@@ -642,7 +642,7 @@ void TestListSource::showHideByButtonAndRightClick()
     press();
     // The right button hides without selecting the row under it.
     QCOMPARE(view->currentIndex().row(), 0);
-    QCOMPARE(list().PnlItem->text(), QString("1 / 43"));
+    QCOMPARE(list().PnlItem->text(), QString("1 / 40"));
     QCOMPARE(ControlColours::text(view), Colours::clWhite);
     QCOMPARE(view->palette().color(QPalette::Text), QColor(Qt::white));
     QCOMPARE(ControlColours::text(other), Colours::clWindowText);
@@ -659,14 +659,14 @@ void TestListSource::sourceChangeWhileOpenStartsInOrder()
     clickRow(list().ListEng, 12);
     choose("Beta");
     QCOMPARE(rows(list().ListEng), workingColumn(true));
-    QCOMPARE(rows(list().ListEng).size(), 25);
+    QCOMPARE(rows(list().ListEng).size(), 22);
     QCOMPARE(list().BtnRandom->text(), QString("Randomize"));
-    QCOMPARE(list().PnlItem->text(), QString("1 / 25"));
+    QCOMPARE(list().PnlItem->text(), QString("1 / 22"));
     QCOMPARE(caption(), QString("Beta"));
     QCOMPARE(list().ListGk->currentIndex().row(), 0);
-    clickRow(list().ListGk, 24);
+    clickRow(list().ListGk, 21);
     QCOMPARE(caption(), QString("Beta"));
-    QCOMPARE(list().PnlItem->text(), QString("25 / 25"));
+    QCOMPARE(list().PnlItem->text(), QString("22 / 22"));
 }
 
 void TestListSource::itemPanelFitsSevenFigureCounts()
@@ -700,7 +700,7 @@ void TestListSource::returningKeepsRandomRows()
     QCOMPARE(rows(list().ListEng), order);
     QCOMPARE(list().BtnRandom->text(), QString("Regular"));
     QCOMPARE(caption(), expected);
-    QCOMPARE(list().PnlItem->text(), QString("4 / 43"));
+    QCOMPARE(list().PnlItem->text(), QString("4 / 40"));
     QCOMPARE(list().ListGk->currentIndex().row(), 3);
 }
 
