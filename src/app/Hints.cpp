@@ -16,8 +16,8 @@ class HintStyle : public QProxyStyle
 public:
     using QProxyStyle::QProxyStyle;
 
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-        QStyleHintReturn* returnData) const override
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const override
     {
         if (hint == SH_ToolTip_WakeUpDelay)
             return g_delay;
@@ -40,8 +40,8 @@ protected:
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->toolTip().isEmpty() || widget->toolTipDuration() >= 0)
             return false;
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), widget->toolTip(), widget, QRect(),
-            g_displayTime);
+        QToolTip::showText(
+            static_cast<QHelpEvent*>(event)->globalPos(), widget->toolTip(), widget, QRect(), g_displayTime);
         return true;
     }
 };

@@ -279,7 +279,8 @@ void TForm5::ShowItemPanel()
 // of the two fonts' lines, so that side by side each row stands level with its partner.
 void TForm5::FitRowHeights()
 {
-    const int height = std::max(QFontMetrics(ui->ListEng->font()).height(), QFontMetrics(ui->ListGk->font()).height()) + 2;
+    const int height
+        = std::max(QFontMetrics(ui->ListEng->font()).height(), QFontMetrics(ui->ListGk->font()).height()) + 2;
     for (QTableView* list : { ui->ListEng, ui->ListGk }) {
         QHeaderView* rows = list->verticalHeader();
         if (rows->defaultSectionSize() == height)

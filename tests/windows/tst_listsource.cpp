@@ -131,9 +131,11 @@ void verifyLayout(const QString& name)
     QCOMPARE(list().BtnVertWidth->isEnabled(), vertical);
     if (vertical)
         QCOMPARE(list().BtnVertWidth->text(), name == "wide" ? QString(">> <<") : QString("<< >>"));
-    for (QWidget* control : std::initializer_list<QWidget*>{ list().BtnUpVert, list().BtnDownVert, list().LblFontSizeListVert })
+    for (QWidget* control :
+        std::initializer_list<QWidget*>{ list().BtnUpVert, list().BtnDownVert, list().LblFontSizeListVert })
         QVERIFY2(control->isVisible() == vertical, qPrintable(control->objectName()));
-    for (QWidget* control : std::initializer_list<QWidget*>{ list().BtnUpHor, list().BtnDownHor, list().LblFontSizeListHor })
+    for (QWidget* control :
+        std::initializer_list<QWidget*>{ list().BtnUpHor, list().BtnDownHor, list().LblFontSizeListHor })
         QVERIFY2(control->isVisible() == !vertical, qPrintable(control->objectName()));
     if (vertical)
         QCOMPARE(list().BtnUpVert->x(), 18);
@@ -487,9 +489,9 @@ void TestListSource::layoutsApplyTheirGeometry()
     clickRow(list().ListGk, 6);
     for (int step = 0; step < clicks.size(); ++step) {
         const QString& button = clicks.at(step);
-        click(button == "width" ? static_cast<QAbstractButton*>(list().BtnVertWidth)
-                : button == "Vertical" ? static_cast<QAbstractButton*>(list().RadVer)
-                                       : static_cast<QAbstractButton*>(list().RadHor));
+        const std::map<QString, QAbstractButton*> buttons{ { "width", list().BtnVertWidth },
+            { "Vertical", list().RadVer }, { "Horizontal", list().RadHor } };
+        click(buttons.at(button));
         verifyLayout(layouts.at(step));
         // The row last clicked stays selected.
         QCOMPARE(list().ListEng->currentIndex().row(), 6);
