@@ -605,6 +605,8 @@ void TForm5::FormClose()
     }
     m_rowHintTimer->stop();
     m_hintHeld = nullptr;
+    // Closed with Esc while the mouse rests on a list, the window sees no leaving.
+    Hints::setTimes(500, 5000);
 }
 
 void TForm5::FormKeyDown(int key, Qt::KeyboardModifiers)

@@ -612,6 +612,12 @@ void TestListSource::hintTimesInsideAndOutsideTheLists()
         QCOMPARE(Hints::delay(), 500);
         QCOMPARE(Hints::displayTime(), 5000);
     }
+    // Esc while the mouse is still on a list: the rest of the program gets its times back.
+    sendEnterLeave(list().ListGk, true);
+    QTest::keyClick(list().ListGk, Qt::Key_Escape);
+    QVERIFY(!Form5->isVisible());
+    QCOMPARE(Hints::delay(), 500);
+    QCOMPARE(Hints::displayTime(), 5000);
 }
 
 void TestListSource::showHideByButtonAndRightClick_data()
