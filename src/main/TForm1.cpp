@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 #include "collections/TForm10.h"
 #include "collections/TForm8.h"
+#include "windows/TForm5.h"
 #include "ui_TForm1.h"
 #include "ui_TForm8.h"
 
@@ -53,6 +54,7 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Check_top, &QCheckBox::toggled, this, &TForm1::Check_topClick);
     connect(ui->BtnPrincPart, &QPushButton::clicked, this, &TForm1::BtnPrincPartClick);
     connect(ui->BtnQuotes, &QPushButton::clicked, this, &TForm1::BtnQuotesClick);
+    connect(ui->Btn_list, &QPushButton::clicked, this, &TForm1::Btn_listClick);
     connect(ui->Btn_next, &QPushButton::clicked, this, &TForm1::Btn_NextClick);
     connect(ui->Btn_prev, &QPushButton::clicked, this, &TForm1::Btn_prevClick);
     connect(ui->Combo_mode, &QComboBox::activated, this, &TForm1::Combo_modeChange);
@@ -64,7 +66,12 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The controls go first, while ui still exists: event filters and handlers that run as they
+    // are destroyed (focus and hide events) reach them through ui.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 bool TForm1::event(QEvent* event)
 {
@@ -190,4 +197,9 @@ void TForm1::ShowQuotations()
     Form8->show();
     Form8->raise();
     Form8->activateWindow();
+}
+
+void TForm1::Btn_listClick()
+{
+    Form5->Open();
 }

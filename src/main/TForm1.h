@@ -193,6 +193,7 @@ public:
     void BtnPrincPartClick();
     void BtnQuotesClick();
     void ShowQuotations(); // centred, in front and active, opened or not
+    void Btn_listClick();
     void CentreOnMainWindow(QWidget* window) const;
 
     // --- Keys ---

@@ -64,7 +64,7 @@ void TestMalformed::sourcesFiles_data()
     QTest::newRow("UTF-16 with mark") << utf16le(words, true) << QString() << 2 << "lion";
     QTest::newRow("UTF-16 without mark") << utf16le(words, false) << QString() << 2 << "lion";
     QTest::newRow("NUL byte")
-        << QByteArray("*Animals\r\nlion*le&wn\r\nfox\0*a)lw&phc\r\n", 34)
+        << QByteArray("*Animals\r\nlion*le&wn\r\nfox\0*a)lw&phc\r\n", 37)
         << correctThenReload("File <Sources.txt> could not be read: it is not a plain text file "
                              "(it holds a NUL byte in line 3).")
         << 0 << QString();

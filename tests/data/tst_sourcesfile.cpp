@@ -145,7 +145,7 @@ void TestSourcesFile::refusesWhatIsNotAnItemList_data()
 
     const QString nul = QStringLiteral("it is not a plain text file (it holds a NUL byte in line %1)");
     QTest::newRow("NUL in the first line") << QByteArray("*A\0\r\nx*y\r\n", 9) << int(Status::Unreadable) << 0 << nul.arg(1);
-    QTest::newRow("NUL in the third line") << QByteArray("*A\r\nx*y\r\nz\0*w", 15) << int(Status::Unreadable) << 0 << nul.arg(3);
+    QTest::newRow("NUL in the third line") << QByteArray("*A\r\nx*y\r\nz\0*w", 13) << int(Status::Unreadable) << 0 << nul.arg(3);
     QTest::newRow("NUL after CR-only lines") << QByteArray("*A\rx*y\r\0", 9) << int(Status::Unreadable) << 0 << nul.arg(3);
     QTest::newRow("a picture, not text")
         << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << int(Status::Unreadable) << 0 << nul.arg(3);

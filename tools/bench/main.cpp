@@ -1,11 +1,14 @@
 // Measures what grows with the size of Sources.txt: the check and load, choosing a source,
-// filling the List source window, the search, and the random order. Run from the build folder:
+// the List source window, the search, and the random order. Run from the build folder:
 //   ./mnemora-bench [items ...]      (default: 50000 1000000)
 #include "app/Platform.h"
 #include "app/Windows.h"
+#include "data/Random.h"
 #include "data/SourcesFile.h"
 #include "main/TForm1.h"
 #include "ui_TForm1.h"
+#include "ui_TForm5.h"
+#include "windows/TForm5.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 QByteArray generateSources(int items)
@@ -45,6 +50,35 @@ double ms(const QElapsedTimer& timer)
 void report(const char* what, int items, double millis)
 {
     std::printf("%-44s %9d items %10.1f ms\n", what, items, millis);
+}
+
+// The first way of ordering the List source window at random, kept here only to compare: draw
+// until a row comes up that a linear search of the rows drawn so far does not find.
+std::vector<int> redrawUntilNew(int rows)
+{
+    std::vector<int> record;
+    record.reserve(static_cast<size_t>(rows));
+    if (rows < 1)
+        return record;
+    record.push_back(Random::between(1, rows));
+    for (int i = 1; i < rows; ++i) {
+        int r;
+        do
+            r = Random::between(1, rows);
+        while (std::find(record.begin(), record.end(), r) != record.end());
+        record.push_back(r);
+    }
+    return record;
+}
+
+// Runs an action of the List source window and reports it with the paint it causes.
+template <typename Action> void timeListAction(const char* what, Action action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    QCoreApplication::processEvents();
+    report(what, Form1->WorkingCount, ms(timer));
 }
 } // namespace
 
@@ -118,6 +152,28 @@ int main(int argc, char* argv[])
                 report("End search (restore the working list)", Form1->WorkingCount, ms(timer));
         }
         Form1->ui->ChkWholeWord->setChecked(false);
+
+        // The List source window over the whole working list; each figure includes the paint.
+        Ui::TForm5& list = *Form5->ui;
+        timeListAction("List source: open (fill, layout, show)", [] { Form1->Btn_listClick(); });
+        timeListAction("List source: select the last row (mirrored)", [&] {
+            list.ListEng->setCurrentIndex(list.ListEng->model()->index(Form1->WorkingCount - 1, 0));
+        });
+        timeListAction("List source: Horizontal", [&] { list.RadHor->setChecked(true); });
+        timeListAction("List source: font size up", [] { Form5->BtnUpHorClick(); });
+        timeListAction("List source: Vertical, wide", [&] {
+            list.RadVer->setChecked(true);
+            Form5->BtnVertWidthClick();
+        });
+        timeListAction("List source: Show / Hide", [] { Form5->BtnShowHideGkClick(); });
+        timeListAction("List source: Randomize (shuffle)", [] { Form5->BtnRandomClick(); });
+        timeListAction("List source: Regular (working-list order)", [] { Form5->BtnRandomClick(); });
+        Form5->close();
+        if (items <= 50000) {
+            timer.start();
+            const std::vector<int> order = redrawUntilNew(Form1->WorkingCount);
+            report("random order by redrawing until new", static_cast<int>(order.size()), ms(timer));
+        }
 
         if (items <= 50000) {
             timer.start();
