@@ -59,6 +59,8 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->PnlEsc, &TPanel::clicked, this, &TForm1::PnlEscClick);
     ConnectPracticeTest();
     SetUpSearch();
+    SetUpTypingBox();
+    SetUpItemBoxes();
 
     FormCreate();
 }
