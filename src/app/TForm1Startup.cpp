@@ -6,6 +6,7 @@
 #include "ui_TForm1.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 
 namespace {
@@ -96,6 +97,14 @@ void TForm1::FormClose()
 
 void TForm1::BtnResourcesClick()
 {
+    // The folder is made at start-up; a file of its name would leave the dialog nowhere to start.
+    if (!QFileInfo(FilePath).isDir() && !QDir(WorkingFolder::path()).mkpath(QStringLiteral("Resources"))) {
+        Platform::error(this,
+            QStringLiteral("The folder %1 could not be made: a file of that name is in the way.\n\n"
+                           "Rename that file, then click Resources again.")
+                .arg(QDir::toNativeSeparators(FilePath)));
+        return;
+    }
     const QString chosen = Platform::chooseFile(this, FilePath);
     if (chosen.isEmpty())
         return;

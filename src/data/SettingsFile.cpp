@@ -41,10 +41,15 @@ int byteOf(std::int32_t value)
 
 ReadResult parse(const QByteArray& data)
 {
-    // Editors may put a byte order mark in front of the first line; it is no part of the value.
-    QByteArray bytes = data;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
+    // Editors may save the file with a byte-order mark or as UTF-16; neither is part of a value.
+    const TextLines::FileText text = TextLines::fromFile(data);
+    if (!text.problem.isEmpty()) {
+        ReadResult unreadable;
+        unreadable.status = Status::Unreadable;
+        unreadable.errorText = text.problem;
+        return unreadable;
+    }
+    const QByteArray& bytes = text.bytes;
     QStringList lines;
     TextLines::forEachLine(bytes, [&](const char* line, qsizetype len) {
         lines.append(TextLines::decode(line, len));

@@ -9,9 +9,16 @@
 
 namespace SourcesFile {
 
-ReadResult parse(const QByteArray& data)
+ReadResult parse(const QByteArray& raw)
 {
     ReadResult result;
+    const TextLines::FileText text = TextLines::fromFile(raw);
+    if (!text.problem.isEmpty()) {
+        result.status = Status::Unreadable;
+        result.errorText = text.problem;
+        return result;
+    }
+    const QByteArray& data = text.bytes;
     Contents& contents = result.contents;
     QString source; // items above the first heading belong to the empty source
     int lineNo = 0;
@@ -19,6 +26,12 @@ ReadResult parse(const QByteArray& data)
     contents.items.reserve(static_cast<int>(std::count(data.cbegin(), data.cend(), '\n')) + 1);
     TextLines::forEachLine(data, [&](const char* line, qsizetype len) {
         ++lineNo;
+        // Bytes bound the characters from above, so only a long line needs counting.
+        if (len > MaxLineLength && TextLines::decode(line, len).size() > MaxLineLength) {
+            result.status = Status::LineTooLong;
+            result.faultyLine = lineNo;
+            return false;
+        }
         const char* star = static_cast<const char*>(memchr(line, '*', static_cast<size_t>(len)));
         if (!star) {
             result.status = Status::MissingAsterisk;

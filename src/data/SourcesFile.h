@@ -16,7 +16,12 @@ enum class Status
     Missing,
     MissingAsterisk,
     Unreadable,
+    LineTooLong,
 };
+
+// Longer lines are refused: no item is that long, and a box laying out megabytes of one line
+// would stop the window from answering for minutes.
+constexpr int MaxLineLength = 10000;
 
 struct Contents
 {
@@ -27,8 +32,8 @@ struct Contents
 struct ReadResult
 {
     Status status = Status::Sound;
-    int faultyLine = 0; // with MissingAsterisk: the first line without "*", counted from 1
-    QString errorText; // with Unreadable: the platform's reason
+    int faultyLine = 0; // with MissingAsterisk or LineTooLong: the first such line, counted from 1
+    QString errorText; // with Unreadable: the platform's reason, or why the file is not text
     Contents contents; // with Sound: everything the file holds
 };
 

@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 QString TextLines::decode(const char* data, qsizetype size)
 {
     bool ascii = true;
@@ -13,7 +15,8 @@ QString TextLines::decode(const char* data, qsizetype size)
     }
     if (ascii)
         return QString::fromLatin1(data, size);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A mark inside the file is a character of the text: only fromFile drops the leading one.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(QByteArrayView(data, size));
     if (utf8.hasError())
         return QString::fromLatin1(data, size);
@@ -38,4 +41,89 @@ QByteArray TextLines::joinCrLf(const QStringList& lines)
         out += "\r\n";
     }
     return out;
+}
+
+namespace {
+
+enum class Utf16
+{
+    None,
+    LittleEndian,
+    BigEndian,
+};
+
+// UTF-16 without a mark is recognised by the zero bytes that ASCII letters leave in every other
+// position; a plain text file never holds a zero byte, so this cannot misread one.
+Utf16 utf16Without(const QByteArray& raw)
+{
+    if (raw.size() < 2 || raw.size() % 2 != 0)
+        return Utf16::None;
+    const qsizetype probe = std::min<qsizetype>(raw.size(), 64);
+    bool even = true;
+    bool odd = true;
+    for (qsizetype i = 0; i < probe; i += 2) {
+        even = even && raw[i] == 0 && raw[i + 1] != 0;
+        odd = odd && raw[i + 1] == 0 && raw[i] != 0;
+    }
+    if (odd)
+        return Utf16::LittleEndian;
+    if (even)
+        return Utf16::BigEndian;
+    return Utf16::None;
+}
+
+// The 1-based line that holds offset in data, counting line ends as forEachLine does.
+int lineOf(const QByteArray& data, qsizetype offset)
+{
+    int line = 0;
+    TextLines::forEachLine(data, [&](const char* begin, qsizetype) {
+        if (begin - data.constData() > offset)
+            return false;
+        ++line;
+        return true;
+    });
+    return std::max(line, 1);
+}
+
+QString nulProblem(const QByteArray& bytes, qsizetype at)
+{
+    return QStringLiteral("it is not a plain text file (it holds a NUL byte in line %1)").arg(lineOf(bytes, at));
+}
+
+} // namespace
+
+TextLines::FileText TextLines::fromFile(const QByteArray& raw)
+{
+    FileText text;
+    Utf16 utf16 = Utf16::None;
+    qsizetype skip = 0;
+    if (raw.startsWith("\xEF\xBB\xBF")) {
+        text.bytes = raw.mid(3);
+    } else if (raw.startsWith("\xFF\xFE")) {
+        utf16 = Utf16::LittleEndian;
+        skip = 2;
+    } else if (raw.startsWith("\xFE\xFF")) {
+        utf16 = Utf16::BigEndian;
+        skip = 2;
+    } else {
+        utf16 = utf16Without(raw);
+        if (utf16 == Utf16::None)
+            text.bytes = raw;
+    }
+    if (utf16 != Utf16::None) {
+        QStringDecoder decoder(utf16 == Utf16::LittleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+            QStringDecoder::Flag::Stateless);
+        const QString decoded = decoder.decode(QByteArrayView(raw).sliced(skip));
+        if (decoder.hasError() || (raw.size() - skip) % 2 != 0) {
+            text.problem = QStringLiteral("it is neither UTF-8 nor valid UTF-16 text");
+            return text;
+        }
+        text.bytes = decoded.toUtf8();
+    }
+    const qsizetype nul = text.bytes.indexOf('\0');
+    if (nul >= 0) {
+        text.problem = nulProblem(text.bytes, nul);
+        text.bytes.clear();
+    }
+    return text;
 }

@@ -47,6 +47,15 @@ void TForm1::CheckFileProblems()
             QString(), QStringLiteral("Correct the problem (Edit), then Reload.") });
         FileProblem();
         return;
+    case SourcesFile::Status::LineTooLong:
+        FileProbFlag = true;
+        SetNoticeLines({ QString(),
+            QStringLiteral("Line %1 of file <Sources.txt> is longer than %2 characters.")
+                .arg(m_checked.faultyLine)
+                .arg(SourcesFile::MaxLineLength),
+            QString(), QStringLiteral("Correct the problem (Edit), then Reload.") });
+        FileProblem();
+        return;
     case SourcesFile::Status::Unreadable:
         FileProbFlag = true;
         SetNoticeLines(

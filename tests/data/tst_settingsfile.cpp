@@ -70,6 +70,13 @@ void TestSettingsFile::readsLines_data()
         << DefaultFile.left(DefaultFile.size() - 2).replace("\r\n", "\n") << DefaultLines;
     QTest::newRow("lines after 13 are ignored") << crlf(custom + QStringList{ "99", "extra" }) << custom;
     QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + DefaultFile << DefaultLines;
+    // Saved as "Unicode" by an editor: UTF-16 with its mark, or without one.
+    const QString customText = QString::fromUtf8(crlf(custom));
+    QByteArray utf16le("\xFF\xFE", 2);
+    utf16le.append(reinterpret_cast<const char*>(customText.utf16()), customText.size() * 2);
+    QTest::newRow("UTF-16 with mark") << utf16le << custom;
+    QTest::newRow("UTF-16 without mark") << utf16le.mid(2) << custom;
+    QTest::newRow("CR-only line ends") << crlf(custom).replace("\r\n", "\r") << custom;
     QTest::newRow("sizes modulo 256") << crlf(withLine(withLine(withLine(DefaultLines, 4, "300"), 5, "-1"), 6, "256"))
                                       << withLine(withLine(withLine(DefaultLines, 4, "44"), 5, "255"), 6, "0");
     QTest::newRow("numbers: leading blanks skipped, rest of line ignored")
@@ -149,6 +156,13 @@ void TestSettingsFile::readsMissingAndUnreadableFiles()
     QVERIFY(!folder.errorText.isEmpty());
     QCOMPARE(folder.linesRead, 0);
     QCOMPARE(linesOf(folder.values), DefaultLines);
+
+    // A binary file is no settings file: its defaults are used and the reason is given.
+    const SettingsFile::ReadResult binary = SettingsFile::parse(QByteArray("-16777201\r\n\0\0\x01", 14));
+    QCOMPARE(binary.status, Status::Unreadable);
+    QCOMPARE(binary.errorText, QStringLiteral("it is not a plain text file (it holds a NUL byte in line 2)"));
+    QCOMPARE(binary.linesRead, 0);
+    QCOMPARE(linesOf(binary.values), DefaultLines);
 }
 
 void TestSettingsFile::writesWholeFileAndRoundTrips()

@@ -17,6 +17,9 @@ private slots:
     void parsesLines();
     void reportsFirstLineWithoutAsterisk_data();
     void reportsFirstLineWithoutAsterisk();
+    void refusesWhatIsNotAnItemList_data();
+    void refusesWhatIsNotAnItemList();
+    void readsAMillionItems();
     void decodesUtf8AndLatin1();
     void readsMissingFolderAndFile();
     void writesSampleExactlyAndNeverOverwrites();
@@ -53,6 +56,38 @@ void TestSourcesFile::parsesLines_data()
     QTest::newRow("line over 255 characters keeps everything")
         << (QByteArray(300, 'e') + '*' + QByteArray(400, 'g')) << QStringList()
         << QStringList{ "|" + QString(300, 'e') + "|" + QString(400, 'g') };
+
+    // Line ends and encodings as other editors save them.
+    QTest::newRow("lone CR ends a line (old Mac files)")
+        << QByteArray("*A\rcat*ga&lh\rdog*ku&wn") << QStringList{ "A" } << QStringList{ "A|cat|ga&lh", "A|dog|ku&wn" };
+    QTest::newRow("CR CR LF is one line end")
+        << QByteArray("*A\r\r\ncat*ga&lh\r\r\n") << QStringList{ "A" } << QStringList{ "A|cat|ga&lh" };
+    QTest::newRow("CR and LF ends mixed")
+        << QByteArray("*A\rcat*a\r\ndog*b\nfox*c") << QStringList{ "A" } << QStringList{ "A|cat|a", "A|dog|b", "A|fox|c" };
+    QTest::newRow("UTF-8 mark before the first heading is dropped")
+        << QByteArray("\xEF\xBB\xBF*A\r\ncat*ga&lh\r\n") << QStringList{ "A" } << QStringList{ "A|cat|ga&lh" };
+    QTest::newRow("a mark further on is text")
+        << QByteArray("*A\r\n\xEF\xBB\xBF" "cat*b\r\n") << QStringList{ "A" } << QStringList{ QString("A|") + QChar(0xFEFF) + "cat|b" };
+    const QString unicode = QStringLiteral("*A\r\ncaf\u00e9*ga&lh\r\n");
+    auto utf16 = [&](bool littleEndian, bool mark) {
+        QByteArray bytes = mark ? QByteArray(littleEndian ? "\xFF\xFE" : "\xFE\xFF") : QByteArray();
+        for (const QChar c : unicode) {
+            const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+            bytes.append(littleEndian ? lo : hi).append(littleEndian ? hi : lo);
+        }
+        return bytes;
+    };
+    const QStringList cafe{ QStringLiteral("A|caf\u00e9|ga&lh") };
+    QTest::newRow("UTF-16 LE with mark") << utf16(true, true) << QStringList{ "A" } << cafe;
+    QTest::newRow("UTF-16 BE with mark") << utf16(false, true) << QStringList{ "A" } << cafe;
+    QTest::newRow("UTF-16 LE without mark") << utf16(true, false) << QStringList{ "A" } << cafe;
+    QTest::newRow("UTF-16 BE without mark") << utf16(false, false) << QStringList{ "A" } << cafe;
+    QTest::newRow("longest allowed line")
+        << (QByteArray(4999, 'e') + '*' + QByteArray(5000, 'g')) << QStringList()
+        << QStringList{ "|" + QString(4999, 'e') + "|" + QString(5000, 'g') };
+    // The limit counts characters, not bytes: 9,999 two-byte letters are allowed.
+    QTest::newRow("long line of two-byte letters")
+        << ("e*" + QString(9998, QChar(0xE9)).toUtf8()) << QStringList() << QStringList{ "|e|" + QString(9998, QChar(0xE9)) };
 }
 
 void TestSourcesFile::parsesLines()
@@ -91,6 +126,55 @@ void TestSourcesFile::reportsFirstLineWithoutAsterisk()
     QCOMPARE(result.status, Status::MissingAsterisk);
     QCOMPARE(result.faultyLine, line);
     QCOMPARE(result.contents.items.count(), 0);
+}
+
+void TestSourcesFile::refusesWhatIsNotAnItemList_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("error");
+
+    const QString nul = QStringLiteral("it is not a plain text file (it holds a NUL byte in line %1)");
+    QTest::newRow("NUL in the first line") << QByteArray("*A\0\r\nx*y\r\n", 9) << int(Status::Unreadable) << 0 << nul.arg(1);
+    QTest::newRow("NUL in the third line") << QByteArray("*A\r\nx*y\r\nz\0*w", 15) << int(Status::Unreadable) << 0 << nul.arg(3);
+    QTest::newRow("NUL after CR-only lines") << QByteArray("*A\rx*y\r\0", 9) << int(Status::Unreadable) << 0 << nul.arg(3);
+    QTest::newRow("a picture, not text")
+        << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << int(Status::Unreadable) << 0 << nul.arg(3);
+    QTest::newRow("UTF-16 holding U+0000")
+        << QByteArray("\xFF\xFE*\0A\0\r\0\n\0\0\0", 12) << int(Status::Unreadable) << 0 << nul.arg(2);
+    QTest::newRow("UTF-16 cut in a character")
+        << QByteArray("\xFF\xFE*\0A\0\r", 7) << int(Status::Unreadable) << 0 << QStringLiteral("it is neither UTF-8 nor valid UTF-16 text");
+    QTest::newRow("line one character too long")
+        << ("*A\r\n" + QByteArray(5000, 'e') + '*' + QByteArray(5000, 'g')) << int(Status::LineTooLong) << 2 << QString();
+    QTest::newRow("10 MB line") << ("*A\r\nx*y\r\n" + QByteArray(10 << 20, 'g')) << int(Status::LineTooLong) << 3 << QString();
+    QTest::newRow("long heading") << ("*" + QByteArray(10000, 'h')) << int(Status::LineTooLong) << 1 << QString();
+}
+
+void TestSourcesFile::refusesWhatIsNotAnItemList()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, status);
+    QFETCH(int, line);
+    QFETCH(QString, error);
+    const SourcesFile::ReadResult result = SourcesFile::parse(file);
+    QCOMPARE(int(result.status), status);
+    QCOMPARE(result.faultyLine, line);
+    QCOMPARE(result.errorText, error);
+    QCOMPARE(result.contents.items.count(), 0);
+    QVERIFY(result.contents.headings.isEmpty());
+}
+
+void TestSourcesFile::readsAMillionItems()
+{
+    QByteArray file = "*Big\r\n";
+    for (int i = 0; i < 1000000; ++i)
+        file += "w" + QByteArray::number(i) + "*g\r\n";
+    const SourcesFile::ReadResult result = SourcesFile::parse(file);
+    QCOMPARE(result.status, Status::Sound);
+    QCOMPARE(result.contents.items.count(), 1000000);
+    QCOMPARE(result.contents.items.row(1000000).top, QStringLiteral("w999999"));
+    QCOMPARE(result.contents.items.row(1000000).source, QStringLiteral("Big"));
 }
 
 void TestSourcesFile::decodesUtf8AndLatin1()
