@@ -143,58 +143,78 @@ public:
     }
 
 protected:
-    void documentChanged(int, int, int) override
+    void documentChanged(int from, int, int added) override
     {
-        // The boxes hold a few lines: laying the whole document out again is cheap.
+        // A change of width, font or margin reaches here as a change of the whole document;
+        // a key typed lays out only its own paragraph, the others just move.
+        QTextDocument* doc = document();
+        const QTextBlock last = doc->findBlock(from + added);
+        for (QTextBlock block = doc->findBlock(from); block.isValid(); block = block.next()) {
+            layoutBlock(block);
+            if (block == last)
+                break;
+        }
         const QSizeF old = m_size;
-        layoutDocument();
+        stackBlocks();
         if (m_size != old)
             emit documentSizeChanged(m_size);
         emit update();
     }
 
 private:
-    void layoutDocument()
+    qreal pageWidth() const { return document()->pageSize().width(); }
+
+    void layoutBlock(const QTextBlock& block)
     {
         QTextDocument* doc = document();
         const qreal margin = doc->documentMargin();
-        const qreal pageWidth = doc->pageSize().width();
-        const bool unbounded = pageWidth <= 0;
-        const qreal width = unbounded ? qreal(std::numeric_limits<int>::max() / 4) : pageWidth - 2 * margin;
+        const bool unbounded = pageWidth() <= 0;
+        const qreal width = unbounded ? qreal(std::numeric_limits<int>::max() / 4) : pageWidth() - 2 * margin;
         const QTextOption::WrapMode wrap = doc->defaultTextOption().wrapMode();
-        const bool wrapping = !unbounded && (wrap == QTextOption::WordWrap || wrap == QTextOption::WrapAtWordBoundaryOrAnywhere);
-        const bool greek = doc->defaultFont().family() == GreekFamily;
+        const bool betweenWords = !unbounded && doc->defaultFont().family() == GreekFamily
+            && (wrap == QTextOption::WordWrap || wrap == QTextOption::WrapAtWordBoundaryOrAnywhere);
 
+        QTextLayout* layout = block.layout();
+        QTextOption option = doc->defaultTextOption();
+        const QTextBlockFormat format = block.blockFormat();
+        option.setTextDirection(block.textDirection());
+        if (format.hasProperty(QTextFormat::BlockAlignment))
+            option.setAlignment(QStyle::visualAlignment(block.textDirection(), format.alignment()));
+        if (!format.tabPositions().isEmpty())
+            option.setTabs(format.tabPositions());
+        layout->setTextOption(option);
+        const QString text = block.text(); // the layout of a block holds no copy of it
+        qreal height = 0;
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLeadingIncluded(true);
+            if (betweenWords)
+                breakBetweenWords(line, text, width);
+            else
+                line.setLineWidth(width);
+            line.setPosition(QPointF(margin, height));
+            height += line.height();
+        }
+        layout->endLayout();
+    }
+
+    // Puts the paragraphs one under another and measures the document.
+    void stackBlocks()
+    {
+        QTextDocument* doc = document();
+        const qreal margin = doc->documentMargin();
         qreal y = margin;
         qreal widest = 0;
         for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
             QTextLayout* layout = block.layout();
-            QTextOption option = doc->defaultTextOption();
-            const QTextBlockFormat format = block.blockFormat();
-            option.setTextDirection(block.textDirection());
-            if (format.hasProperty(QTextFormat::BlockAlignment))
-                option.setAlignment(QStyle::visualAlignment(block.textDirection(), format.alignment()));
-            if (!format.tabPositions().isEmpty())
-                option.setTabs(format.tabPositions());
-            layout->setTextOption(option);
+            if (layout->lineCount() == 0)
+                layoutBlock(block);
             layout->setPosition(QPointF(0, y));
-            const QString text = block.text(); // the layout of a block holds no copy of it
-            qreal height = 0;
-            layout->beginLayout();
-            for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-                line.setLeadingIncluded(true);
-                if (greek && wrapping)
-                    breakBetweenWords(line, text, width);
-                else
-                    line.setLineWidth(width);
-                line.setPosition(QPointF(margin, height));
-                height += line.height();
-                widest = qMax(widest, line.naturalTextWidth());
-            }
-            layout->endLayout();
-            y += height;
+            for (int i = 0; i < layout->lineCount(); ++i)
+                widest = qMax(widest, layout->lineAt(i).naturalTextWidth());
+            y += blockBoundingRect(block).height();
         }
-        m_size = QSizeF(unbounded ? widest + 2 * margin : pageWidth, y + margin);
+        m_size = QSizeF(pageWidth() <= 0 ? widest + 2 * margin : pageWidth(), y + margin);
     }
 
     QSizeF m_size;

@@ -98,9 +98,14 @@ void TestGreekText::typedTextWrapsAndStaysAsTyped()
 {
     const auto box = greekBox(QStringLiteral("SPIonic"), 16, 160);
     GreekText::wrapBetweenWords(box.get());
+    QVERIFY(box->cursorRect().height() > 10); // the cursor of the empty box has a line to stand on
     QTest::keyClicks(box.get(), John);
     QCOMPARE(box->toPlainText(), John);
     QCOMPARE(box->textCursor().position(), John.size());
+    const QRect end = box->cursorRect();
+    const QTextLayout* lines = box->document()->lastBlock().layout();
+    const qreal lastLineBottom = lines->position().y() + lines->lineAt(lines->lineCount() - 1).rect().bottom();
+    QVERIFY2(qAbs(end.bottom() + 1 - lastLineBottom) <= 1, "the cursor stands on the last line");
     QVERIFY(TestSupport::visualLines(box.get()).size() > 2);
     QVERIFY2(TestSupport::lineSplittingAWord(box.get()).isEmpty(), qPrintable(TestSupport::lineSplittingAWord(box.get())));
     // Deleting the last word lays the rest out again.
