@@ -274,11 +274,13 @@ void TestTypingBox::itemBoxClick_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("bottom");
     QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("search");
     QTest::addColumn<bool>("steps");
-    QTest::newRow("top, Regular") << "Regular" << false << "Animals" << true;
-    QTest::newRow("bottom, Regular") << "Regular" << true << "Animals" << true;
-    QTest::newRow("top, Practice") << "Practice" << false << "Animals" << false;
-    QTest::newRow("bottom, Practice") << "Practice" << true << "Animals" << false;
+    QTest::newRow("top, Regular") << "Regular" << false << "Animals" << "" << true;
+    QTest::newRow("bottom, Regular") << "Regular" << true << "Animals" << "" << true;
+    QTest::newRow("top, Practice") << "Practice" << false << "Animals" << "" << false;
+    QTest::newRow("bottom, Practice") << "Practice" << true << "Animals" << "" << false;
+    QTest::newRow("top, several search results") << "Regular" << false << "Animals" << "o" << false;
 }
 
 void TestTypingBox::itemBoxClick()
@@ -286,10 +288,17 @@ void TestTypingBox::itemBoxClick()
     QFETCH(QString, mode);
     QFETCH(bool, bottom);
     QFETCH(QString, source);
+    QFETCH(QString, search);
     QFETCH(bool, steps);
     choose(source);
     if (mode != "Regular")
         chooseMode(mode);
+    if (!search.isEmpty()) {
+        ui().Edt_search->setText(search);
+        QTest::mouseClick(ui().Btn_search, Qt::LeftButton);
+        QVERIFY(Form1->SearchActive());
+        QVERIFY(Form1->WorkingCount > 1);
+    }
     const int before = Form1->ItemNo;
     const int total = Form1->Total;
     ui().Combo_src->setFocus();
@@ -321,20 +330,28 @@ void TestTypingBox::handOnlyWhenAClickSteps_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("searching");
     QTest::addColumn<bool>("hand");
-    QTest::newRow("Regular, three items") << "Animals" << "Regular" << true;
-    QTest::newRow("Regular, one item") << "One" << "Regular" << false;
-    QTest::newRow("Practice") << "Animals" << "Practice" << false;
+    QTest::newRow("Regular, three items") << "Animals" << "Regular" << false << true;
+    QTest::newRow("Regular, one item") << "One" << "Regular" << false << false;
+    QTest::newRow("Practice") << "Animals" << "Practice" << false << false;
+    QTest::newRow("search results") << "Animals" << "Regular" << true << false;
 }
 
 void TestTypingBox::handOnlyWhenAClickSteps()
 {
     QFETCH(QString, source);
     QFETCH(QString, mode);
+    QFETCH(bool, searching);
     QFETCH(bool, hand);
     choose(source);
     if (mode != "Regular")
         chooseMode(mode);
+    if (searching) {
+        ui().Edt_search->setText(QStringLiteral("o"));
+        QTest::mouseClick(ui().Btn_search, Qt::LeftButton);
+        QVERIFY(Form1->WorkingCount > 1);
+    }
     const Qt::CursorShape expected = hand ? Qt::PointingHandCursor : Qt::ArrowCursor;
     for (QTextEdit* box : { ui().Red_Eng, ui().Red_Gk }) {
         box->viewport()->setCursor(hand ? Qt::ArrowCursor : Qt::PointingHandCursor);
