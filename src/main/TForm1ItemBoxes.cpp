@@ -8,19 +8,21 @@
 #include <QMouseEvent>
 
 namespace {
-void watchItemBox(QTextEdit* box, std::function<void()> click, std::function<void()> enter,
+void watchItemBox(TForm1* form, QTextEdit* box, std::function<void()> click, std::function<void()> enter,
     std::function<void()> mouseEnter)
 {
-    EventHook::install(box->viewport(), [click, mouseEnter](QEvent* event) {
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    // The boxes outlive the form's controls while the window is destroyed: events then are ignored.
+    EventHook::install(box->viewport(), [form, click, mouseEnter](QEvent* event) {
+        if (!form->ui)
+            return false;
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             click();
         else if (event->type() == QEvent::Enter)
             mouseEnter();
         return false;
     });
-    EventHook::install(box, [enter](QEvent* event) {
-        if (event->type() == QEvent::FocusIn)
+    EventHook::install(box, [form, enter](QEvent* event) {
+        if (form->ui && event->type() == QEvent::FocusIn)
             enter();
         return false;
     });
@@ -30,9 +32,9 @@ void watchItemBox(QTextEdit* box, std::function<void()> click, std::function<voi
 void TForm1::SetUpItemBoxes()
 {
     watchItemBox(
-        ui->Red_Eng, [this] { Red_EngClick(); }, [this] { Red_EngEnter(); }, [this] { Red_EngMouseEnter(); });
+        this, ui->Red_Eng, [this] { Red_EngClick(); }, [this] { Red_EngEnter(); }, [this] { Red_EngMouseEnter(); });
     watchItemBox(
-        ui->Red_Gk, [this] { Red_GkClick(); }, [this] { Red_GkEnter(); }, [this] { Red_GkMouseEnter(); });
+        this, ui->Red_Gk, [this] { Red_GkClick(); }, [this] { Red_GkEnter(); }, [this] { Red_GkMouseEnter(); });
 }
 
 void TForm1::Red_EngClick()

@@ -26,8 +26,7 @@ void setTypingSize(Ui::TForm1& ui, int points)
 
 bool isLeftRelease(QEvent* event)
 {
-    return event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    return event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
 }
 } // namespace
 
@@ -42,6 +41,8 @@ void TForm1::SetUpTypingBox()
     connect(ui->Lbl_GkEditor, &QWidget::customContextMenuRequested, this, &TForm1::Lbl_GkEditorContextPopup);
 
     EventHook::install(ui->RedSPIonic, [this](QEvent* event) {
+        if (!ui)
+            return false; // the window is being destroyed
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             RedSPIonicKeyDown(key->key(), key->modifiers());
@@ -49,16 +50,22 @@ void TForm1::SetUpTypingBox()
         return false;
     });
     EventHook::install(ui->BtnUp, [this](QEvent* event) {
+        if (!ui)
+            return false; // the window is being destroyed
         if (event->type() == QEvent::Enter)
             BtnUpMouseEnter();
         return false;
     });
     EventHook::install(ui->BtnDown, [this](QEvent* event) {
+        if (!ui)
+            return false; // the window is being destroyed
         if (event->type() == QEvent::Enter)
             BtnDownMouseEnter();
         return false;
     });
     EventHook::install(ui->Lbl_GkEditor, [this](QEvent* event) {
+        if (!ui)
+            return false; // the window is being destroyed
         if (isLeftRelease(event))
             Lbl_GkEditorClick();
         else if (event->type() == QEvent::Enter)

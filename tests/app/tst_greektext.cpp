@@ -54,9 +54,12 @@ void TestGreekText::breaksOnlyBetweenWords_data()
     QTest::newRow("sentence, wide") << "SPIonic" << John << 18 << 355;
     QTest::newRow("sentence, small font") << "SPIonic" << John << 10 << 140;
     QTest::newRow("two lines of verse") << "SPIonic" << Iliad << 16 << 200;
-    QTest::newRow("one word wider than the box") << "SPIonic" << QStringLiteral("o9 a)ggelqh&somai e1rrhca") << 18 << 90;
-    QTest::newRow("closing marks after spaces") << "SPIonic" << QStringLiteral("a) b) c) d) e) f) g) h) i) k) l) m)") << 18 << 120;
-    QTest::newRow("English") << "Times New Roman" << QStringLiteral("the word, the reason, speech and/or account") << 18 << 150;
+    QTest::newRow("one word wider than the box")
+        << "SPIonic" << QStringLiteral("o9 a)ggelqh&somai e1rrhca") << 18 << 90;
+    QTest::newRow("closing marks after spaces")
+        << "SPIonic" << QStringLiteral("a) b) c) d) e) f) g) h) i) k) l) m)") << 18 << 120;
+    QTest::newRow("English") << "Times New Roman" << QStringLiteral("the word, the reason, speech and/or account") << 18
+                             << 150;
 }
 
 void TestGreekText::breaksOnlyBetweenWords()
@@ -107,7 +110,8 @@ void TestGreekText::typedTextWrapsAndStaysAsTyped()
     const qreal lastLineBottom = lines->position().y() + lines->lineAt(lines->lineCount() - 1).rect().bottom();
     QVERIFY2(qAbs(end.bottom() + 1 - lastLineBottom) <= 1, "the cursor stands on the last line");
     QVERIFY(TestSupport::visualLines(box.get()).size() > 2);
-    QVERIFY2(TestSupport::lineSplittingAWord(box.get()).isEmpty(), qPrintable(TestSupport::lineSplittingAWord(box.get())));
+    QVERIFY2(
+        TestSupport::lineSplittingAWord(box.get()).isEmpty(), qPrintable(TestSupport::lineSplittingAWord(box.get())));
     // Deleting the last word lays the rest out again.
     const int kept = John.lastIndexOf(' ') + 1;
     for (int i = kept; i < John.size(); ++i)
@@ -134,7 +138,8 @@ void TestGreekText::everyPositionIsFoundAgainByItsPoint()
         }
     }
     const QSizeF size = layout->documentSize();
-    QCOMPARE(layout->hitTest(QPointF(size.width() - 1, size.height() + 50), Qt::FuzzyHit), box->document()->characterCount() - 1);
+    QCOMPARE(layout->hitTest(QPointF(size.width() - 1, size.height() + 50), Qt::FuzzyHit),
+        box->document()->characterCount() - 1);
 }
 
 QTEST_MAIN(TestGreekText)

@@ -276,11 +276,16 @@ void TestTypingBox::itemBoxClick_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("search");
     QTest::addColumn<bool>("steps");
-    QTest::newRow("top, Regular") << "Regular" << false << "Animals" << "" << true;
-    QTest::newRow("bottom, Regular") << "Regular" << true << "Animals" << "" << true;
-    QTest::newRow("top, Practice") << "Practice" << false << "Animals" << "" << false;
-    QTest::newRow("bottom, Practice") << "Practice" << true << "Animals" << "" << false;
-    QTest::newRow("top, several search results") << "Regular" << false << "Animals" << "o" << false;
+    QTest::newRow("top, Regular") << "Regular" << false << "Animals"
+                                  << "" << true;
+    QTest::newRow("bottom, Regular") << "Regular" << true << "Animals"
+                                     << "" << true;
+    QTest::newRow("top, Practice") << "Practice" << false << "Animals"
+                                   << "" << false;
+    QTest::newRow("bottom, Practice") << "Practice" << true << "Animals"
+                                      << "" << false;
+    QTest::newRow("top, several search results") << "Regular" << false << "Animals"
+                                                 << "o" << false;
 }
 
 void TestTypingBox::itemBoxClick()
@@ -332,10 +337,14 @@ void TestTypingBox::handOnlyWhenAClickSteps_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("searching");
     QTest::addColumn<bool>("hand");
-    QTest::newRow("Regular, three items") << "Animals" << "Regular" << false << true;
-    QTest::newRow("Regular, one item") << "One" << "Regular" << false << false;
-    QTest::newRow("Practice") << "Animals" << "Practice" << false << false;
-    QTest::newRow("search results") << "Animals" << "Regular" << true << false;
+    QTest::newRow("Regular, three items") << "Animals"
+                                          << "Regular" << false << true;
+    QTest::newRow("Regular, one item") << "One"
+                                       << "Regular" << false << false;
+    QTest::newRow("Practice") << "Animals"
+                              << "Practice" << false << false;
+    QTest::newRow("search results") << "Animals"
+                                    << "Regular" << true << false;
 }
 
 void TestTypingBox::handOnlyWhenAClickSteps()
