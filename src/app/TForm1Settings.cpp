@@ -13,7 +13,7 @@
 namespace {
 void setPointSize(QWidget* widget, int points)
 {
-    // A size of 0 (a line past the end of the file, or 256) cannot be shown; the box keeps its own.
+    // A size of 0 (256 modulo 256) cannot be shown; the box keeps its own.
     if (points <= 0)
         return;
     QFont font = widget->font();
@@ -46,12 +46,17 @@ void TForm1::ReadSettings()
         Platform::error(this,
             QStringLiteral("Settings.ini could not be read:\n%1\n\nThe default settings are used.")
                 .arg(result.errorText));
-    else if (result.status == SettingsFile::Status::Faulty)
+    else if (result.status == SettingsFile::Status::Faulty) {
+        QStringList lines;
+        for (const SettingsFile::LineFault& fault : result.faults)
+            lines << QStringLiteral("Line %1: %2").arg(fault.line).arg(fault.errorText);
         Platform::error(this,
-            QStringLiteral("Settings.ini could not be read at line %1:\n%2\n\n"
-                           "The default settings are used for line %1 and the lines after it.")
-                .arg(result.faultyLine)
-                .arg(result.errorText));
+            QStringLiteral("Settings.ini has %1:\n%2\n\nThe default setting is used for %3; "
+                           "the other lines are read as they are.")
+                .arg(result.faults.size() == 1 ? QStringLiteral("a faulty line") : QStringLiteral("faulty lines"),
+                    lines.join(QLatin1Char('\n')),
+                    result.faults.size() == 1 ? QStringLiteral("that line") : QStringLiteral("each of them")));
+    }
 
     const SettingsFile::Values& v = result.values;
     FormColour = v.formColour;
@@ -70,27 +75,27 @@ void TForm1::ReadSettings()
 
     // Only what was read is applied: the controls keep their design values otherwise, and in
     // particular the item boxes keep the system text colour rather than the default name "Black".
-    const int read = result.linesRead;
-    if (read >= 1)
+    const auto read = [&result](int line) { return result.holdsFileValue(line); };
+    if (read(1))
         setBackground({ this, ui->Panel_itemno }, FormColour);
-    if (read >= 2)
+    if (read(2))
         setBackground({ ui->Red_Eng, ui->Red_Gk }, RedEngColour);
-    if (read >= 3)
+    if (read(3))
         setBackground({ ui->Panel }, PanelColour);
-    if (read >= 4) {
+    if (read(4)) {
         setPointSize(ui->Red_Eng, FontSizeEng);
         setPointSize(ui->Red_Gk, FontSizeEng);
     }
-    if (read >= 5)
+    if (read(5))
         setPointSize(ui->RedSPIonic, SPionicFontSize);
-    if (read >= 8) {
+    if (read(8)) {
         QFont font = ui->Red_Eng->font();
         font.setFamily(FontType);
         ui->Red_Eng->setFont(font);
     }
-    if (read >= 9)
+    if (read(9))
         setTextColour(ui->Red_Eng, FontColEnglish);
-    if (read >= 10)
+    if (read(10))
         setTextColour(ui->Red_Gk, FontColGreek);
 }
 

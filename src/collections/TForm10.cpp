@@ -184,8 +184,12 @@ void TForm10::ImgPPClick()
 {
     const auto chosen = Platform::chooseColour(
         this, Colours::toQColor(ControlColours::background(this)), QStringLiteral("Set background colour"));
-    if (chosen)
-        ControlColours::setBackground(this, Colours::fromQColor(*chosen));
+    if (!chosen)
+        return;
+    ControlColours::setBackground(this, Colours::fromQColor(*chosen));
+    // Recorded at once: every activation of the main window recolours this window from it.
+    if (Form1)
+        Form1->Form10Colour = ControlColours::background(this);
 }
 
 void TForm10::FormClose()

@@ -39,6 +39,17 @@ int byteOf(std::int32_t value)
 
 } // namespace
 
+bool ReadResult::holdsFileValue(int line) const
+{
+    if (line < 1 || line > linesInFile)
+        return false;
+    for (const LineFault& fault : faults) {
+        if (fault.line == line)
+            return false;
+    }
+    return true;
+}
+
 ReadResult parse(const QByteArray& data)
 {
     // Editors may save the file with a byte-order mark or as UTF-16; neither is part of a value.
@@ -57,26 +68,24 @@ ReadResult parse(const QByteArray& data)
     });
 
     ReadResult result;
-    for (int no = 1; no <= LineCount; ++no) {
-        const bool pastEnd = no > lines.size();
-        const QString line = pastEnd ? QString() : lines[no - 1];
+    result.linesInFile = int(lines.size());
+    Values& v = result.values;
+    for (int no = 1; no <= result.linesInFile; ++no) {
+        const QString& line = lines[no - 1];
         std::int32_t number = 0;
         QString error;
         bool ok = true;
         if (no <= 3) {
             ok = Colours::fromText(line, &error).has_value();
-        } else if ((no <= 7 || no == 11 || no == 12) && !pastEnd) {
+        } else if (no <= 7 || no == 11 || no == 12) {
             const auto value = readInteger(line, &error);
             ok = value.has_value();
             number = value.value_or(0);
         }
         if (!ok) {
-            result.status = Status::Faulty;
-            result.faultyLine = no;
-            result.errorText = error;
-            return result;
+            result.faults.append({ no, error });
+            continue;
         }
-        Values& v = result.values;
         switch (no) {
         case 1:
             v.formColour = line;
@@ -118,8 +127,9 @@ ReadResult parse(const QByteArray& data)
             v.quoteDisplay = line;
             break;
         }
-        result.linesRead = no;
     }
+    if (!result.faults.isEmpty())
+        result.status = Status::Faulty;
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "data/Colours.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // Settings.ini: thirteen lines of display settings, one value a line, no keys; a value's meaning
@@ -33,25 +34,35 @@ struct Values
 
 enum class Status
 {
-    Read, // all thirteen lines read
+    Read, // every line in the file read; lines the file lacks have their defaults
     Missing, // no file: the defaults
     Unreadable, // the file could not be opened or read: the defaults
-    Faulty, // a line failed to read or convert: lines before it read, the rest defaults
+    Faulty, // some lines failed to read or convert: each of them alone has its default
+};
+
+struct LineFault
+{
+    int line = 0; // counted from 1
+    QString errorText; // the conversion or input error
 };
 
 struct ReadResult
 {
     Status status = Status::Read;
     Values values; // as read; every line not read keeps its default
-    int linesRead = 0; // lines 1 .. linesRead hold what the file says (13 when all were read)
-    int faultyLine = 0; // with Faulty: the line that failed, counted from 1
-    QString errorText; // with Faulty: the conversion or input error; with Unreadable: the platform's reason
+    int linesInFile = 0; // lines 1 .. linesInFile were in the file (at most 13)
+    QList<LineFault> faults; // with Faulty: each line that failed, in line order
+    QString errorText; // with Unreadable: the platform's reason
+
+    // Whether line `line` holds what the file says, rather than its default.
+    bool holdsFileValue(int line) const;
 };
 
 // Reads the lines as the program always has: colour lines (1-3) and names (8-10, 13) are taken
 // whole; number lines (4-7, 11, 12) skip leading spaces, take the characters up to the next space
-// and ignore the rest of the line; sizes (4-7) are kept modulo 256. Past the end of the file a
-// text reads empty and a number 0. A colour line must convert (Colours::fromText).
+// and ignore the rest of the line; sizes (4-7) are kept modulo 256. A colour line must convert
+// (Colours::fromText). Each line is read on its own, so one faulty line costs only its own value,
+// and a line the file lacks has its default.
 ReadResult parse(const QByteArray& data);
 ReadResult read(const QString& path);
 

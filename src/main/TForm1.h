@@ -134,6 +134,11 @@ public:
     void TestPractice_Initiate();
     void TestInitiate();
     void EdtTestQKeyDown(int key, Qt::KeyboardModifiers shift);
+    void EdtTestQChange();
+    // A refused count is shown by the test-question box itself: yellow, with a hint that says
+    // which counts are accepted, until its text changes.
+    void ShowTestCountRefused();
+    bool TestCountRefusedShown() const;
     void PanelClick();
     void Btn_correctClick();
     void Btn_oopsClick();
@@ -210,6 +215,9 @@ public:
 
     // Shared display steps.
     bool AllSourcesSelected() const;
+    // The top text of the item on display, as the working list holds it: the box's plain text
+    // may differ (a no-break space comes back as a space).
+    const QString& TopTextOnDisplay() const { return Arr_work.row(ItemNo).top; }
     void ShowItemNo(); // empties both boxes, shows row ItemNo
     void ShowSourceLabel(bool withPrefix = false); // the rule for Lbl_source
     void ShowItemCounter(); // "ItemNo of WorkingCount"

@@ -62,7 +62,7 @@ void TForm1::Check_randomClick()
         ResetRandomArray();
         // The first random item is never the one on display; when every item shows that same
         // top text (or there is at most one item) any item of the list will do.
-        const QString onDisplay = ui->Red_Eng->toPlainText();
+        const QString onDisplay = TopTextOnDisplay();
         bool anotherExists = false;
         for (int row = 1; row <= WorkingCount && !anotherExists; ++row)
             anotherExists = Arr_work.row(row).top != onDisplay;
@@ -77,7 +77,8 @@ void TForm1::Check_randomClick()
         if (RandomNo > 0)
             Arr_random.add(RandomNo);
     } else {
-        ui->Btn_prev->setEnabled(true);
+        // Automatic mode keeps Previous disabled until the return to Regular mode.
+        ui->Btn_prev->setEnabled(ui->Combo_mode->currentText() != QLatin1String("Automatic"));
         ItemNo = WorkingCount == 0 ? 0 : 1;
     }
     ShowItemNo();

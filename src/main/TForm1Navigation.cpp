@@ -11,12 +11,21 @@ QString TForm1::CurrentMode() const
 
 void TForm1::Btn_NextClick()
 {
+    // "Oops!" and Previous each mean one step: however this one ends, scored or not, neither may
+    // carry over to a later step, where it would turn a right answer wrong or step backwards.
+    const struct ConsumeFlags {
+        TForm1& form;
+        ~ConsumeFlags()
+        {
+            form.ClickedOops = false;
+            form.Btn_Prev_Clicked = false;
+        }
+    } consume{ *this };
+
     const QString mode = CurrentMode();
     // An empty working list (a file without items) has nothing to step to.
-    if (WorkingCount < 1) {
-        Btn_Prev_Clicked = false;
+    if (WorkingCount < 1)
         return;
-    }
     // "Test" chosen but its count rejected: there is no test to step through.
     if (mode == QLatin1String("Test") && !WorkingCount_PrevTest_Set)
         return;
@@ -31,7 +40,6 @@ void TForm1::Btn_NextClick()
             return;
     } else if (Btn_Prev_Clicked) {
         ItemNo = ItemNo <= 1 ? WorkingCount : ItemNo - 1;
-        Btn_Prev_Clicked = false;
     } else {
         ItemNo = ItemNo >= WorkingCount ? 1 : ItemNo + 1;
     }

@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QToolTip>
 
 #include <algorithm>
 #include <functional>
@@ -54,6 +55,8 @@ void TForm1::ConnectPracticeTest()
     connect(ui->Panel, &TPanel::clicked, this, &TForm1::PanelClick);
     connect(ui->Btn_correct, &QPushButton::clicked, this, &TForm1::Btn_correctClick);
     connect(ui->Btn_oops, &QPushButton::clicked, this, &TForm1::Btn_oopsClick);
+    connect(ui->EdtTestQ, &QLineEdit::textChanged, this, &TForm1::EdtTestQChange);
+    ControlColours::setBackground(ui->EdtTestQ, Colours::clWindow);
     ui->EdtTestQ->installEventFilter(
         new KeyDownHook(this, [this](int key, Qt::KeyboardModifiers shift) { EdtTestQKeyDown(key, shift); }));
 }
@@ -113,7 +116,7 @@ void TForm1::TestPractice_Initiate()
     // already holds the number of questions) and is never the top text on display, unless
     // every item shows that text.
     const int rows = WorkingCount_PrevTest_Set ? WorkingCount_PrevTest : WorkingCount;
-    const QString onDisplay = ui->Red_Eng->toPlainText();
+    const QString onDisplay = TopTextOnDisplay();
     bool anotherExists = false;
     for (int row = 1; row <= rows && !anotherExists; ++row)
         anotherExists = Arr_work.row(row).top != onDisplay;
@@ -158,7 +161,7 @@ void TForm1::TestInitiate()
         ui->EdtTestQ->setText(QString::number(std::min(WorkingCount, 10)));
     // The default count of a list of fewer than two items is refused like a typed one.
     if (!TestCountAccepted()) {
-        ui->EdtTestQ->setFocus();
+        ShowTestCountRefused();
         return;
     }
 
@@ -174,6 +177,37 @@ void TForm1::TestInitiate()
     ui->Check_random->setEnabled(false);
     ui->Lbl_TestProg->setText(QStringLiteral("1 of %1").arg(WorkingCount));
     ui->Lbl_TestProg->show();
+}
+
+bool TForm1::TestCountRefusedShown() const
+{
+    return ControlColours::background(ui->EdtTestQ) == Colours::clYellow;
+}
+
+void TForm1::ShowTestCountRefused()
+{
+    // No test starts: nothing of Practice may stay on show to be clicked, and the box says why.
+    SetVisible(AnswerControls(), false);
+    SetVisible(GaugeControls(), false);
+    SetVisible({ ui->Btn_correct, ui->Btn_oops, ui->Lbl_TestProg }, false);
+    ui->Btn_next->resize(ui->Btn_next->width(), FullNextHeight);
+    const QString hint = WorkingCount >= 2 ? QStringLiteral("Enter a number from 2 to %1").arg(WorkingCount)
+                                           : QStringLiteral("A test needs at least 2 items");
+    ControlColours::setBackground(ui->EdtTestQ, Colours::clYellow);
+    ui->EdtTestQ->setToolTip(hint);
+    ui->EdtTestQ->setFocus();
+    if (ui->EdtTestQ->isVisible())
+        QToolTip::showText(ui->EdtTestQ->mapToGlobal(QPoint(0, ui->EdtTestQ->height())), hint, ui->EdtTestQ);
+}
+
+void TForm1::EdtTestQChange()
+{
+    // The refusal belonged to the count that was in the box.
+    if (!TestCountRefusedShown())
+        return;
+    ControlColours::setBackground(ui->EdtTestQ, Colours::clWindow);
+    ui->EdtTestQ->setToolTip(QString());
+    QToolTip::hideText();
 }
 
 void TForm1::EdtTestQKeyDown(int key, Qt::KeyboardModifiers)

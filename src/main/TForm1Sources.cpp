@@ -68,7 +68,6 @@ void TForm1::CheckFileProblems()
 
 void TForm1::ContinueLoad()
 {
-    ItemNo = 1;
     SourcesFile::Contents contents = std::move(m_checked.contents);
     m_checked = {};
     FillSourceBox(contents.headings);
@@ -78,6 +77,8 @@ void TForm1::ContinueLoad()
     ItemCount = Arr_full.count();
     WorkingCount = ItemCount;
     WorkingCount_Prev = WorkingCount;
+    // Row 1, or none in an empty list, which shows two empty texts and "0 of 0".
+    ItemNo = WorkingCount > 0 ? 1 : 0;
     ShowItemNo();
     ShowItemCounter();
     ui->Lbl_TestQTotal->setText(QString::number(WorkingCount));
@@ -106,7 +107,10 @@ void TForm1::FillSourceBox(const QStringList& headings)
 void TForm1::FileProblem()
 {
     SetEnabled(FileProblemControls(), false);
-    SetVisible({ ui->Panel_itemno, ui->Lbl_TestProg, ui->Label1, ui->Lbl_TestQTotal, ui->Img_GearsGreen }, false);
+    // The source label would name an item that the notice hides.
+    SetVisible(
+        { ui->Panel_itemno, ui->Lbl_TestProg, ui->Label1, ui->Lbl_TestQTotal, ui->Img_GearsGreen, ui->Lbl_source },
+        false);
     SetTextColour({ ui->Lbl_TestQTotal, ui->Lbl_TestQ }, Colours::clGrayText);
     ui->Red_fileprob->show();
     ui->Img_GearsGray->show();
@@ -116,7 +120,8 @@ void TForm1::FileProblemFixed()
 {
     SetEnabled(FileProblemControls(), true);
     SetVisible({ ui->Panel_itemno, ui->Label1, ui->Lbl_TestQTotal, ui->Img_GearsGreen }, true);
-    SetTextColour({ ui->Lbl_TestQTotal, ui->Lbl_TestQ }, Colours::clWindowText);
+    // "/" too: a Reload may end the too-few-items state, which greyed it with the other two.
+    SetTextColour({ ui->Lbl_TestQTotal, ui->Lbl_TestQ, ui->Label1 }, Colours::clWindowText);
     ui->Red_fileprob->hide();
     ui->Img_GearsGray->hide();
 }

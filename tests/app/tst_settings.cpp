@@ -1,6 +1,7 @@
 // Settings.ini on the main window: read and applied at creation, written at closing.
 #include "app/Controls.h"
 #include "app/Platform.h"
+#include "collections/TForm10.h"
 #include "collections/TForm8.h"
 #include "data/TextLines.h"
 #include "main/TForm1.h"
@@ -64,8 +65,10 @@ private slots:
     void noFileStartsWithDefaultsAndWritesThem();
     void handEditedChoicesAreShownAndWrittenBack();
     void unusualValuesAreKeptAsWritten();
-    void faultyLineIsReportedAndStartUpGoesOn_data();
-    void faultyLineIsReportedAndStartUpGoesOn();
+    void faultyLinesAreReportedAndStartUpGoesOn_data();
+    void faultyLinesAreReportedAndStartUpGoesOn();
+    void shortFileGivesMissingLinesTheirDefaults_data();
+    void shortFileGivesMissingLinesTheirDefaults();
     void unreadableAndUnwritableFileIsReported();
     void fontMissingRunNeitherReadsNorWrites();
 };
@@ -159,60 +162,97 @@ void TestSettings::unusualValuesAreKeptAsWritten()
     QCOMPARE(Program::readFile(program.file("Settings.ini")), expected);
 }
 
-void TestSettings::faultyLineIsReportedAndStartUpGoesOn_data()
-{
-    QTest::addColumn<int>("line");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("problem");
+namespace {
+// Every line differs from its default, so what was kept and what fell back shows.
+const QStringList Edited{ "255", "65535", "12632256", "12", "20", "11", "25", "DejaVu Serif", "Red", "Navy", "255",
+    "65280", "QuoteAtStartupYes" };
+} // namespace
 
-    QTest::newRow("colour") << 2 << "clNope"
-                            << "'clNope' is not a valid integer value";
-    QTest::newRow("empty colour") << 3 << ""
-                                  << "'' is not a valid integer value";
-    QTest::newRow("size") << 5 << "big"
-                          << "Invalid numeric input: 'big'";
-    QTest::newRow("colour number") << 12 << "cream"
-                                   << "Invalid numeric input: 'cream'";
+void TestSettings::faultyLinesAreReportedAndStartUpGoesOn_data()
+{
+    QTest::addColumn<QList<int>>("faulty");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("problems");
+
+    QTest::newRow("colour") << QList<int>{ 2 } << QStringList{ "clNope" }
+                            << QStringList{ "'clNope' is not a valid integer value" };
+    QTest::newRow("empty colour") << QList<int>{ 3 } << QStringList{ "" }
+                                  << QStringList{ "'' is not a valid integer value" };
+    QTest::newRow("size") << QList<int>{ 5 } << QStringList{ "big" } << QStringList{ "Invalid numeric input: 'big'" };
+    QTest::newRow("colour number") << QList<int>{ 12 } << QStringList{ "cream" }
+                                   << QStringList{ "Invalid numeric input: 'cream'" };
+    QTest::newRow("first and eleventh")
+        << QList<int>{ 1, 11 } << QStringList{ "blue", "white" }
+        << QStringList{ "'blue' is not a valid integer value", "Invalid numeric input: 'white'" };
 }
 
-void TestSettings::faultyLineIsReportedAndStartUpGoesOn()
+void TestSettings::faultyLinesAreReportedAndStartUpGoesOn()
 {
-    QFETCH(int, line);
-    QFETCH(QString, text);
-    QFETCH(QString, problem);
+    QFETCH(QList<int>, faulty);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, problems);
 
-    // Every line differs from its default, so what was kept and what fell back shows.
-    QStringList file{ "255", "65535", "12632256", "12", "20", "11", "25", "DejaVu Serif", "Red", "Navy", "255", "65280",
-        "QuoteAtStartupYes" };
-    file[line - 1] = text;
+    QStringList file = Edited;
+    for (int i = 0; i < faulty.size(); ++i)
+        file[faulty[i] - 1] = texts[i];
     Program program(Program::Options{ true, TwoSources, true }, settingsFile(lines(file)));
     const Ui::TForm1& ui = *Form1->ui;
 
     QCOMPARE(errors().size(), 1);
     const QString message = errors().first().text;
-    QVERIFY2(message.contains(QStringLiteral("line %1").arg(line)), qPrintable(message));
-    QVERIFY2(message.contains(problem), qPrintable(message));
+    for (int i = 0; i < faulty.size(); ++i)
+        QVERIFY2(message.contains(QStringLiteral("Line %1: %2").arg(faulty[i]).arg(problems[i])), qPrintable(message));
     // Start-up went on: the Resources folder and the items are there.
     QVERIFY(QFileInfo(program.file("Resources")).isDir());
     verifyItemsLoaded();
 
-    // Lines before the faulty one are applied; it and the lines after it have their defaults.
-    QCOMPARE(ControlColours::background(Form1), Colours::clRed);
-    QCOMPARE(ControlColours::background(ui.Red_Eng), line > 2 ? Colours::clYellow : Colours::clWindow);
-    QCOMPARE(ControlColours::background(ui.Panel), line > 3 ? Colours::clSilver : Colours::clCream);
-    QCOMPARE(ui.Red_Eng->font().pointSize(), line > 4 ? 12 : 18);
-    QCOMPARE(ui.RedSPIonic->font().pointSize(), line > 5 ? 20 : 16);
-    QCOMPARE(ControlColours::text(ui.Red_Eng), line > 9 ? Colours::clRed : Colours::clWindowText);
-    QCOMPARE(Form1->Form10Colour, line > 12 ? Colours::clLime : Colours::clCream);
-    QCOMPARE(Form1->QuoteDisplay, QStringLiteral("QuoteAtStartupNo"));
+    // Each faulty line alone has its default; every other line is applied.
+    const auto kept = [&faulty](int line) { return !faulty.contains(line); };
+    QCOMPARE(ControlColours::background(Form1), kept(1) ? Colours::clRed : Colours::clBtnFace);
+    QCOMPARE(ControlColours::background(ui.Red_Eng), kept(2) ? Colours::clYellow : Colours::clWindow);
+    QCOMPARE(ControlColours::background(ui.Panel), kept(3) ? Colours::clSilver : Colours::clCream);
+    QCOMPARE(ui.Red_Eng->font().pointSize(), kept(4) ? 12 : 18);
+    QCOMPARE(ui.RedSPIonic->font().pointSize(), kept(5) ? 20 : 16);
+    QCOMPARE(ui.Red_Eng->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(ControlColours::text(ui.Red_Eng), Colours::clRed);
+    QCOMPARE(ControlColours::text(ui.Red_Gk), Colours::clNavy);
+    QCOMPARE(Form1->Form8Colour, kept(11) ? Colours::clRed : Colours::clWhite);
+    QCOMPARE(Form1->Form10Colour, kept(12) ? Colours::clLime : Colours::clCream);
+    QCOMPARE(Form1->QuoteDisplay, QStringLiteral("QuoteAtStartupYes"));
 
     runAndClose();
     QCOMPARE(errors().size(), 1);
+    // Closing keeps the user's good lines; only the faulty ones are written with their defaults.
     const QStringList written = TextLines::split(Program::readFile(program.file("Settings.ini")));
     const QStringList defaults = TextLines::split(DefaultFile);
     QCOMPARE(written.size(), 13);
     for (int no = 1; no <= 13; ++no)
-        QCOMPARE(written[no - 1], no < line ? file[no - 1] : defaults[no - 1]);
+        QCOMPARE(written[no - 1], kept(no) ? file[no - 1] : defaults[no - 1]);
+}
+
+void TestSettings::shortFileGivesMissingLinesTheirDefaults_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("ten lines") << 10;
+    QTest::newRow("twelve lines") << 12;
+}
+
+void TestSettings::shortFileGivesMissingLinesTheirDefaults()
+{
+    QFETCH(int, length);
+    Program program(Program::Options{ true, TwoSources, true }, settingsFile(lines(Edited.mid(0, length))));
+    QVERIFY(errors().isEmpty());
+    QCOMPARE(ControlColours::background(Form1), Colours::clRed);
+    QCOMPARE(ControlColours::text(Form1->ui->Red_Gk), Colours::clNavy);
+
+    runAndClose();
+    QVERIFY(errors().isEmpty());
+    // The collections' windows get their own default colours, not black, and no quotation greets.
+    QCOMPARE(ControlColours::background(Form8), length >= 11 ? Colours::clRed : Colours::clWhite);
+    QCOMPARE(ControlColours::background(Form10), length >= 12 ? Colours::clLime : Colours::clCream);
+    QVERIFY(Form8->isHidden());
+    const QStringList written = TextLines::split(Program::readFile(program.file("Settings.ini")));
+    QCOMPARE(written, Edited.mid(0, length) + TextLines::split(DefaultFile).mid(length));
 }
 
 void TestSettings::unreadableAndUnwritableFileIsReported()

@@ -59,7 +59,7 @@ private slots:
     void headingChangesBackAndActivationResets();
     void hiddenContentRevealsOneBoxAndSurvivesReopening();
     void randomJumpsVisitEveryEntryOnce();
-    void colourIsChosenAndRecordedAtClosing();
+    void colourIsRecordedWhenChosen();
     void escClosesOnlyThisWindow();
     void clickIntoABoxGivesTheFocusBackToTheList();
     void lineTooWideBreaksOnlyBetweenForms();
@@ -232,7 +232,7 @@ void TestPrincipalParts::randomJumpsVisitEveryEntryOnce()
     QCOMPARE(ui().BtnRandom->toolTip(), QStringLiteral("Ctrl+R"));
 }
 
-void TestPrincipalParts::colourIsChosenAndRecordedAtClosing()
+void TestPrincipalParts::colourIsRecordedWhenChosen()
 {
     Platform::Testing::setNextColour(std::nullopt);
     QTest::mouseClick(ui().ImgPP, Qt::LeftButton);
@@ -242,7 +242,15 @@ void TestPrincipalParts::colourIsChosenAndRecordedAtClosing()
     QTest::mouseClick(ui().ImgPP, Qt::LeftButton);
     QCOMPARE(Platform::Testing::colourTitles().last(), QStringLiteral("Set background colour"));
     QCOMPARE(ControlColours::background(Form10), Colours::rgb(10, 20, 30));
-    QCOMPARE(Form1->Form10Colour, Colours::clCream);
+    QCOMPARE(Form1->Form10Colour, Colours::rgb(10, 20, 30));
+
+    // Going to the main window and back, the activation recolours with the chosen colour.
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(ControlColours::background(Form10), Colours::rgb(10, 20, 30));
+    Form10->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form10));
+    QCOMPARE(ControlColours::background(Form10), Colours::rgb(10, 20, 30));
     Form10->close();
     QCOMPARE(Form1->Form10Colour, Colours::rgb(10, 20, 30));
 }

@@ -45,8 +45,8 @@ private slots:
     void formatsDefaultsExactly();
     void readsLines_data();
     void readsLines();
-    void reportsFirstFaultyLine_data();
-    void reportsFirstFaultyLine();
+    void reportsEachFaultyLine_data();
+    void reportsEachFaultyLine();
     void readsMissingAndUnreadableFiles();
     void writesWholeFileAndRoundTrips();
     void failedWriteLeavesOldFile();
@@ -57,87 +57,113 @@ void TestSettingsFile::formatsDefaultsExactly()
     QCOMPARE(SettingsFile::format(SettingsFile::Values()), DefaultFile);
 }
 
+namespace {
+// Lines that differ from their defaults in every line, and read back as written.
+const QStringList Custom{ "255", "clYellow", "$00FF00", "12", "20", "11", "25", "Book Antiqua", "Red", "red", "-1",
+    "65280", "QuoteAtStartupYes" };
+} // namespace
+
 void TestSettingsFile::readsLines_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("lines"); // the values read, as the writer puts them out
+    QTest::addColumn<int>("inFile"); // lines the file holds, up to 13
 
-    const QStringList custom{ "255", "clYellow", "$00FF00", "12", "20", "11", "25", "Book Antiqua", "Red", "red", "-1",
-        "65280", "QuoteAtStartupYes" };
-    QTest::newRow("defaults") << DefaultFile << DefaultLines;
-    QTest::newRow("colour texts are kept as written") << crlf(custom) << custom;
+    QTest::newRow("defaults") << DefaultFile << DefaultLines << 13;
+    QTest::newRow("colour texts are kept as written") << crlf(Custom) << Custom << 13;
     QTest::newRow("LF line ends, no final break")
-        << DefaultFile.left(DefaultFile.size() - 2).replace("\r\n", "\n") << DefaultLines;
-    QTest::newRow("lines after 13 are ignored") << crlf(custom + QStringList{ "99", "extra" }) << custom;
-    QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + DefaultFile << DefaultLines;
-    // Saved as "Unicode" by an editor: UTF-16 with its mark, or without one.
-    const QString customText = QString::fromUtf8(crlf(custom));
+        << DefaultFile.left(DefaultFile.size() - 2).replace("\r\n", "\n") << DefaultLines << 13;
+    QTest::newRow("lines after 13 are ignored") << crlf(Custom + QStringList{ "99", "extra" }) << Custom << 13;
+    QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + DefaultFile << DefaultLines << 13;
+    // Saved as "Unicode" by an editor: UTF-16 with its mark, or without one; old Mac line ends.
+    const QString customText = QString::fromUtf8(crlf(Custom));
     QByteArray utf16le("\xFF\xFE", 2);
     utf16le.append(reinterpret_cast<const char*>(customText.utf16()), customText.size() * 2);
-    QTest::newRow("UTF-16 with mark") << utf16le << custom;
-    QTest::newRow("UTF-16 without mark") << utf16le.mid(2) << custom;
-    QTest::newRow("CR-only line ends") << crlf(custom).replace("\r\n", "\r") << custom;
+    QTest::newRow("UTF-16 with mark") << utf16le << Custom << 13;
+    QTest::newRow("UTF-16 without mark") << utf16le.mid(2) << Custom << 13;
+    QTest::newRow("CR-only line ends") << crlf(Custom).replace("\r\n", "\r") << Custom << 13;
     QTest::newRow("sizes modulo 256") << crlf(withLine(withLine(withLine(DefaultLines, 4, "300"), 5, "-1"), 6, "256"))
-                                      << withLine(withLine(withLine(DefaultLines, 4, "44"), 5, "255"), 6, "0");
+                                      << withLine(withLine(withLine(DefaultLines, 4, "44"), 5, "255"), 6, "0") << 13;
     QTest::newRow("numbers: leading blanks skipped, rest of line ignored")
         << crlf(withLine(withLine(withLine(DefaultLines, 4, "   12 pt, large"), 7, "\t$10"), 11, " 255 white?"))
-        << withLine(withLine(withLine(DefaultLines, 4, "12"), 7, "16"), 11, "255");
+        << withLine(withLine(withLine(DefaultLines, 4, "12"), 7, "16"), 11, "255") << 13;
     QTest::newRow("texts taken whole") << crlf(withLine(withLine(DefaultLines, 8, " Times  New Roman "), 13,
-        "QuoteAtStartupYes  ")) << withLine(withLine(DefaultLines, 8, " Times  New Roman "), 13, "QuoteAtStartupYes  ");
-    QTest::newRow("past the end: empty texts and zeros")
-        << crlf(DefaultLines.mid(0, 3))
-        << (DefaultLines.mid(0, 3) + QStringList{ "0", "0", "0", "0", "", "", "", "0", "0", "" });
+        "QuoteAtStartupYes  ")) << withLine(withLine(DefaultLines, 8, " Times  New Roman "), 13, "QuoteAtStartupYes  ")
+                                       << 13;
     QTest::newRow("empty text lines read empty")
-        << crlf(withLine(withLine(DefaultLines, 8, ""), 13, "")) << withLine(withLine(DefaultLines, 8, ""), 13, "");
+        << crlf(withLine(withLine(DefaultLines, 8, ""), 13, "")) << withLine(withLine(DefaultLines, 8, ""), 13, "")
+        << 13;
+    // A shorter file, as an older or hand-trimmed one may be: the lines it lacks have their defaults.
+    QTest::newRow("three lines") << crlf(Custom.mid(0, 3)) << Custom.mid(0, 3) + DefaultLines.mid(3) << 3;
+    QTest::newRow("ten lines") << crlf(Custom.mid(0, 10)) << Custom.mid(0, 10) + DefaultLines.mid(10) << 10;
+    QTest::newRow("twelve lines, no final break")
+        << crlf(Custom.mid(0, 12)).chopped(2) << Custom.mid(0, 12) + DefaultLines.mid(12) << 12;
+    QTest::newRow("empty file") << QByteArray() << DefaultLines << 0;
 }
 
 void TestSettingsFile::readsLines()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, lines);
+    QFETCH(int, inFile);
 
     const SettingsFile::ReadResult result = SettingsFile::parse(file);
     QCOMPARE(result.status, Status::Read);
-    QCOMPARE(result.linesRead, 13);
+    QVERIFY(result.faults.isEmpty());
     QCOMPARE(linesOf(result.values), lines);
+    for (int no = 1; no <= 13; ++no)
+        QCOMPARE(result.holdsFileValue(no), no <= inFile);
 }
 
-void TestSettingsFile::reportsFirstFaultyLine_data()
+void TestSettingsFile::reportsEachFaultyLine_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<int>("line");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<QList<int>>("faulty");
+    QTest::addColumn<QStringList>("errors");
 
-    const QStringList edited = withLine(withLine(DefaultLines, 1, "255"), 4, "12");
-    QTest::newRow("empty file") << QByteArray() << 1 << "'' is not a valid integer value";
-    QTest::newRow("colour line past the end") << crlf(edited.mid(0, 2)) << 3 << "'' is not a valid integer value";
-    QTest::newRow("unknown colour") << crlf(withLine(edited, 2, "clNope")) << 2
-                                    << "'clNope' is not a valid integer value";
-    QTest::newRow("colour with a space") << crlf(withLine(edited, 3, " 255")) << 3
-                                         << "' 255' is not a valid integer value";
-    QTest::newRow("letters in a size") << crlf(withLine(edited, 5, "abc")) << 5 << "Invalid numeric input: 'abc'";
-    QTest::newRow("empty size line") << crlf(withLine(edited, 6, "")) << 6 << "Invalid numeric input: ''";
-    QTest::newRow("size glued to letters") << crlf(withLine(edited, 7, "14pt")) << 7 << "Invalid numeric input: '14pt'";
-    QTest::newRow("colour number too large")
-        << crlf(withLine(edited, 12, "99999999999")) << 12 << "Invalid numeric input: '99999999999'";
+    QTest::newRow("unknown colour") << crlf(withLine(Custom, 2, "clNope")) << QList<int>{ 2 }
+                                    << QStringList{ "'clNope' is not a valid integer value" };
+    QTest::newRow("empty colour line") << crlf(withLine(Custom, 1, "")) << QList<int>{ 1 }
+                                       << QStringList{ "'' is not a valid integer value" };
+    QTest::newRow("colour with a space") << crlf(withLine(Custom, 3, " 255")) << QList<int>{ 3 }
+                                         << QStringList{ "' 255' is not a valid integer value" };
+    QTest::newRow("letters in a size") << crlf(withLine(Custom, 5, "abc")) << QList<int>{ 5 }
+                                       << QStringList{ "Invalid numeric input: 'abc'" };
+    QTest::newRow("empty size line") << crlf(withLine(Custom, 6, "")) << QList<int>{ 6 }
+                                     << QStringList{ "Invalid numeric input: ''" };
+    QTest::newRow("size glued to letters") << crlf(withLine(Custom, 7, "14pt")) << QList<int>{ 7 }
+                                           << QStringList{ "Invalid numeric input: '14pt'" };
+    QTest::newRow("colour number too large") << crlf(withLine(Custom, 12, "99999999999")) << QList<int>{ 12 }
+                                             << QStringList{ "Invalid numeric input: '99999999999'" };
+    QTest::newRow("three faulty lines, the good ones around them kept")
+        << crlf(withLine(withLine(withLine(Custom, 2, "bad"), 4, "x"), 11, "white")) << QList<int>{ 2, 4, 11 }
+        << QStringList{ "'bad' is not a valid integer value", "Invalid numeric input: 'x'",
+               "Invalid numeric input: 'white'" };
+    QTest::newRow("faulty line in a short file")
+        << crlf(withLine(Custom.mid(0, 6), 4, "big")) << QList<int>{ 4 } << QStringList{ "Invalid numeric input: 'big'" };
 }
 
-void TestSettingsFile::reportsFirstFaultyLine()
+void TestSettingsFile::reportsEachFaultyLine()
 {
     QFETCH(QByteArray, file);
-    QFETCH(int, line);
-    QFETCH(QString, error);
+    QFETCH(QList<int>, faulty);
+    QFETCH(QStringList, errors);
 
     const SettingsFile::ReadResult result = SettingsFile::parse(file);
     QCOMPARE(result.status, Status::Faulty);
-    QCOMPARE(result.faultyLine, line);
-    QCOMPARE(result.errorText, error);
-    QCOMPARE(result.linesRead, line - 1);
-    // Lines before the faulty one keep what was read; it and all after it have their defaults.
-    const QStringList fileLines = TextLines::split(file);
+    QCOMPARE(result.faults.size(), faulty.size());
+    for (int i = 0; i < faulty.size(); ++i) {
+        QCOMPARE(result.faults[i].line, faulty[i]);
+        QCOMPARE(result.faults[i].errorText, errors[i]);
+    }
+    // A faulty line alone has its default, as has every line the file lacks; the rest is read.
+    const QStringList fileLines = TextLines::split(TextLines::fromFile(file).bytes);
     const QStringList got = linesOf(result.values);
-    for (int no = 1; no <= 13; ++no)
-        QCOMPARE(got[no - 1], no < line ? fileLines[no - 1] : DefaultLines[no - 1]);
+    for (int no = 1; no <= 13; ++no) {
+        const bool fromFile = no <= fileLines.size() && !faulty.contains(no);
+        QCOMPARE(result.holdsFileValue(no), fromFile);
+        QCOMPARE(got[no - 1], fromFile ? fileLines[no - 1] : DefaultLines[no - 1]);
+    }
 }
 
 void TestSettingsFile::readsMissingAndUnreadableFiles()
@@ -147,21 +173,21 @@ void TestSettingsFile::readsMissingAndUnreadableFiles()
 
     const SettingsFile::ReadResult missing = SettingsFile::read(path);
     QCOMPARE(missing.status, Status::Missing);
-    QCOMPARE(missing.linesRead, 0);
+    QVERIFY(!missing.holdsFileValue(1));
     QCOMPARE(linesOf(missing.values), DefaultLines);
 
     QVERIFY(QDir(dir.path()).mkdir("Settings.ini"));
     const SettingsFile::ReadResult folder = SettingsFile::read(path);
     QCOMPARE(folder.status, Status::Unreadable);
     QVERIFY(!folder.errorText.isEmpty());
-    QCOMPARE(folder.linesRead, 0);
+    QVERIFY(!folder.holdsFileValue(1));
     QCOMPARE(linesOf(folder.values), DefaultLines);
 
     // A binary file is no settings file: its defaults are used and the reason is given.
     const SettingsFile::ReadResult binary = SettingsFile::parse(QByteArray("-16777201\r\n\0\0\x01", 14));
     QCOMPARE(binary.status, Status::Unreadable);
     QCOMPARE(binary.errorText, QStringLiteral("it is not a plain text file (it holds a NUL byte in line 2)"));
-    QCOMPARE(binary.linesRead, 0);
+    QVERIFY(!binary.holdsFileValue(1));
     QCOMPARE(linesOf(binary.values), DefaultLines);
 }
 

@@ -53,6 +53,13 @@ void TestSourcesFile::parsesLines_data()
     QTest::newRow("long line splits at its first asterisk")
         << (QByteArray(9, 'e') + '*' + QByteArray(250, 'g')) << QStringList()
         << QStringList{ "|" + QString(9, 'e') + "|" + QString(250, 'g') };
+    // Some editors start the file with a UTF-8 byte order mark; it is no part of the first line.
+    QTest::newRow("byte order mark before a heading")
+        << QByteArray("\xEF\xBB\xBF*Colours\r\nWhite*leuko&v\r\n") << QStringList{ "Colours" }
+        << QStringList{ "Colours|White|leuko&v" };
+    QTest::newRow("byte order mark before an item")
+        << QByteArray("\xEF\xBB\xBFWhite*leuko&v\r\n") << QStringList() << QStringList{ "|White|leuko&v" };
+    QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList() << QStringList();
     QTest::newRow("line over 255 characters keeps everything")
         << (QByteArray(300, 'e') + '*' + QByteArray(400, 'g')) << QStringList()
         << QStringList{ "|" + QString(300, 'e') + "|" + QString(400, 'g') };
@@ -116,6 +123,7 @@ void TestSourcesFile::reportsFirstLineWithoutAsterisk_data()
     QTest::newRow("only a line break") << QByteArray("\r\n") << 1;
     QTest::newRow("first of two faulty lines") << QByteArray("*A\nno star\nagain none\n") << 2;
     QTest::newRow("last line without break") << QByteArray("*A\r\nx*y\r\nplain") << 3;
+    QTest::newRow("byte order mark on an empty first line") << QByteArray("\xEF\xBB\xBF\r\n*A\r\n") << 1;
 }
 
 void TestSourcesFile::reportsFirstLineWithoutAsterisk()

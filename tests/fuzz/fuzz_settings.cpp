@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const SettingsFile::ReadResult result = SettingsFile::parse(bytes);
-    FUZZ_CHECK(result.linesRead >= 0 && result.linesRead <= SettingsFile::LineCount);
+    FUZZ_CHECK(result.linesInFile >= 0 && result.linesInFile <= SettingsFile::LineCount);
     // Only values that came whole from a line (no line break inside) can round-trip; the reader
     // never produces others.
     const SettingsFile::ReadResult again = SettingsFile::parse(SettingsFile::format(result.values));

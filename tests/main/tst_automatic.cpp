@@ -204,6 +204,12 @@ void TestAutomatic::ticksFollowRandomOrder()
     QCOMPARE(counter(), QStringLiteral("1 of 5"));
     Form6->Timer1Timer();
     QCOMPARE(counter(), QStringLiteral("2 of 5"));
+    // Previous stays out of use while Automatic runs, by button and by PgUp alike.
+    QVERIFY(!ui().Btn_prev->isEnabled());
+    QTest::keyClick(ui().Btn_next, Qt::Key_PageUp);
+    QCOMPARE(counter(), QStringLiteral("2 of 5"));
+    QTest::keyClick(ui().Btn_next, Qt::Key_Escape);
+    verifyRegularMode(5);
 }
 
 void TestAutomatic::intervalOffersTwoAndAHalfEachTime()

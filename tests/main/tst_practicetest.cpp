@@ -82,6 +82,9 @@ private slots:
     void scoreAndGaugeColour();
     void testCounts_data();
     void testCounts();
+    void refusedCountIsShownAndLeavesNoFlags_data();
+    void refusedCountIsShownAndLeavesNoFlags();
+    void refusalHintGoesWithItsText();
     void testAsksDistinctQuestionsThenShowsResult_data();
     void testAsksDistinctQuestionsThenShowsResult();
     void resultAnimation_data();
@@ -332,6 +335,73 @@ void TestPracticeTest::testCounts()
     QTest::keyClick(ui().Btn_next, Qt::Key_Escape);
     verifyRegularMode(count);
     QCOMPARE(ui().EdtTestQ->text(), QString());
+}
+
+void TestPracticeTest::refusedCountIsShownAndLeavesNoFlags_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("byEnter"); // Enter in the box rather than the mode list
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Regular, mode list, 99") << "Regular" << false << "99";
+    QTest::newRow("Practice, mode list, 6") << "Practice" << false << "6";
+    QTest::newRow("Practice, Enter, 1") << "Practice" << true << "1";
+    QTest::newRow("Regular, Enter, 0") << "Regular" << true << "0";
+}
+
+void TestPracticeTest::refusedCountIsShownAndLeavesNoFlags()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, byEnter);
+    QFETCH(QString, box);
+    choose("Five");
+    chooseMode(from);
+    ui().EdtTestQ->setText(box);
+    if (byEnter) {
+        ui().EdtTestQ->setFocus();
+        QTest::keyClick(ui().EdtTestQ, Qt::Key_Return);
+    } else {
+        chooseMode("Test");
+    }
+    QCOMPARE(Form1->CurrentMode(), QStringLiteral("Test"));
+    QVERIFY(!Form1->WorkingCount_PrevTest_Set);
+
+    // The box itself says why no test starts; nothing of Practice is left to click.
+    QCOMPARE(ControlColours::background(ui().EdtTestQ), Colours::clYellow);
+    QCOMPARE(ui().EdtTestQ->toolTip(), QStringLiteral("Enter a number from 2 to 5"));
+    for (QWidget* hidden : std::initializer_list<QWidget*>{ ui().Panel, ui().Btn_oops, ui().Btn_correct, ui().Gauge,
+             ui().Lbl_pc, ui().Pnl_right, ui().Lbl_TestProg })
+        QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+    QCOMPARE(ui().Btn_next->height(), TForm1::FullNextHeight);
+
+    // "Oops!" (clicked from code) and Previous in this state leave no flag for later steps.
+    Form1->Btn_oopsClick();
+    Form1->Btn_prevClick();
+    QVERIFY(!Form1->ClickedOops);
+    QVERIFY(!Form1->Btn_Prev_Clicked);
+    QTest::keyClick(ui().Btn_next, Qt::Key_Escape);
+    QCOMPARE(ControlColours::background(ui().EdtTestQ), Colours::clWindow);
+    QCOMPARE(ui().EdtTestQ->toolTip(), QString());
+    QTest::mouseClick(ui().Btn_next, Qt::LeftButton);
+    QCOMPARE(counter(), QStringLiteral("2 of 5"));
+    chooseMode("Practice");
+    QTest::mouseClick(ui().Btn_next, Qt::LeftButton);
+    QCOMPARE(Form1->RightSoFar, 1);
+    QCOMPARE(Form1->WrongSoFar, 0);
+}
+
+void TestPracticeTest::refusalHintGoesWithItsText()
+{
+    choose("Twelve");
+    startTest("40");
+    QCOMPARE(ui().EdtTestQ->toolTip(), QStringLiteral("Enter a number from 2 to 12"));
+    // Typing a new count takes the refusal away; the accepted count then starts the test.
+    ui().EdtTestQ->setFocus();
+    QTest::keyClick(ui().EdtTestQ, Qt::Key_Backspace);
+    QCOMPARE(ControlColours::background(ui().EdtTestQ), Colours::clWindow);
+    QCOMPARE(ui().EdtTestQ->toolTip(), QString());
+    QTest::keyClick(ui().EdtTestQ, Qt::Key_Return);
+    verifyTestRunning(4, 12);
+    QCOMPARE(ControlColours::background(ui().EdtTestQ), Colours::clWindow);
 }
 
 void TestPracticeTest::testAsksDistinctQuestionsThenShowsResult_data()

@@ -57,6 +57,9 @@ private slots:
     void randomiseOverTwoItems();
     void greekOnTopSwapsAndIsUndoneBySourceChange();
     void emptyFileLoadsNoItems();
+    void reloadLeavesNoStaleLabels();
+    void firstDrawIsNeverTheItemOnDisplay_data();
+    void firstDrawIsNeverTheItemOnDisplay();
 
 private:
     std::unique_ptr<Program> m_program;
@@ -297,11 +300,67 @@ void TestSources::emptyFileLoadsNoItems()
     QCOMPARE(sourceBox(), QStringList{ "ALL SOURCES" });
     QCOMPARE(Form1->ItemCount, 0);
     QCOMPARE(shown(), QStringLiteral(" / "));
+    // An empty working list has no item on display, as choosing an empty source shows.
+    QCOMPARE(Form1->ItemNo, 0);
+    QCOMPARE(counter(), QStringLiteral("0 of 0"));
     QCOMPARE(Platform::Testing::shown().last().text, QStringLiteral("Success: 0 Sources reloaded. Total items: 0"));
     // Randomise over no items ends at once and shows nothing.
     ui().Check_random->setChecked(true);
     QCOMPARE(Form1->ItemNo, 0);
     QCOMPARE(shown(), QStringLiteral(" / "));
+}
+
+void TestSources::reloadLeavesNoStaleLabels()
+{
+    // Out of the too-few-items state by a Reload: the test-question group has its colours back.
+    choose("Single");
+    QCOMPARE(ControlColours::text(ui().Label1), Colours::clGrayText);
+    QTest::mouseClick(ui().Btn_reload, Qt::LeftButton);
+    QVERIFY(ui().Red_fileprob->isHidden());
+    for (QWidget* label : std::initializer_list<QWidget*>{ ui().Lbl_TestQ, ui().Label1, ui().Lbl_TestQTotal })
+        QCOMPARE(ControlColours::text(label), Colours::clWindowText);
+
+    // A Reload that fails leaves no source name under the notice; the next good one shows it again.
+    QVERIFY(!ui().Lbl_source->isHidden());
+    Program::writeFile(m_program->file("Sources.txt"), "*A\r\nno asterisk\r\n");
+    QTest::mouseClick(ui().Btn_reload, Qt::LeftButton);
+    QVERIFY(Form1->FileProbFlag);
+    QVERIFY(ui().Lbl_source->isHidden());
+    Program::writeFile(m_program->file("Sources.txt"), "*A\r\nan*asterisk\r\n");
+    QTest::mouseClick(ui().Btn_reload, Qt::LeftButton);
+    QVERIFY(!Form1->FileProbFlag);
+    QVERIFY(!ui().Lbl_source->isHidden());
+    QCOMPARE(ui().Lbl_source->text(), QStringLiteral("A"));
+}
+
+void TestSources::firstDrawIsNeverTheItemOnDisplay_data()
+{
+    QTest::addColumn<QString>("draw");
+    QTest::newRow("Randomise") << "Randomise";
+    QTest::newRow("Practice") << "Practice";
+    QTest::newRow("Test") << "Test";
+}
+
+void TestSources::firstDrawIsNeverTheItemOnDisplay()
+{
+    QFETCH(QString, draw);
+    // A no-break space, which the box's plain text gives back as a space, in the first item.
+    Program::writeFile(m_program->file("Sources.txt"), "*NB\r\nno\xC2\xA0" "break*1\r\nother*2\r\n");
+    QTest::mouseClick(ui().Btn_reload, Qt::LeftButton);
+    choose("NB");
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        QCOMPARE(Form1->ItemNo, 1);
+        if (draw == "Randomise") {
+            ui().Check_random->setChecked(true);
+            QCOMPARE(Form1->ItemNo, 2);
+            ui().Check_random->setChecked(false);
+        } else {
+            ui().EdtTestQ->clear();
+            chooseMode(draw);
+            QCOMPARE(Form1->ItemNo, 2);
+            QTest::keyClick(ui().Btn_next, Qt::Key_Escape);
+        }
+    }
 }
 
 QTEST_MAIN(TestSources)
