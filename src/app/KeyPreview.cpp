@@ -2,7 +2,16 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
+
+namespace {
+bool isPlainEnter(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+} // namespace
 
 void KeyPreviewFilter::install()
 {
@@ -34,6 +43,15 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event)
         // A modal window opened by the handler has seen presses of its own meanwhile.
         m_lastPress = event;
         m_lastReceiver = receiver;
+        if (window->EnterClicksFocusedButton() && isPlainEnter(*key)) {
+            if (auto* button = qobject_cast<QPushButton*>(receiver)) {
+                // The button's own Enter handling (a dialog's default buttons) must not click
+                // a second time; a held key clicks only once.
+                if (!key->isAutoRepeat() && button->isEnabled() && button->isVisible())
+                    button->click();
+                return true;
+            }
+        }
     }
     return false;
 }

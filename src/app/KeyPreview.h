@@ -12,10 +12,14 @@ class KeyPreviewWindow
 public:
     virtual ~KeyPreviewWindow() = default;
     virtual void FormKeyDown(int key, Qt::KeyboardModifiers shift) = 0;
+    // Enter or Return on a focused push button clicks it, unless the window answers Enter
+    // itself (then the window's FormKeyDown alone handles it).
+    virtual bool EnterClicksFocusedButton() const { return true; }
 };
 
 // Hands each key press to its window's FormKeyDown once, then lets the press go on to the
-// focused control. Installed on the application.
+// focused control; Enter or Return on a push button then clicks the button once, in every
+// window, as users of desktop programs expect. Installed on the application.
 class KeyPreviewFilter : public QObject
 {
     Q_OBJECT

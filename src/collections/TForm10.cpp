@@ -1,13 +1,14 @@
 #include "collections/TForm10.h"
 
 #include "app/Controls.h"
+#include "app/GreekText.h"
 #include "app/Platform.h"
 #include "collections/PrincipalPartsData.h"
 #include "main/TForm1.h"
 #include "ui_TForm10.h"
 
 #include <QCloseEvent>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 TForm10* Form10 = nullptr;
 
@@ -15,20 +16,6 @@ namespace {
 const QString RandomHint = QStringLiteral("Ctrl+R");
 
 // The second box holds the imperfect for verbs that have no aorist of their own.
-// Greek marks are punctuation to the line breaker, which would split a form inside a word;
-// a line too wide for its box is broken only after the ", " between two forms.
-QString FitToBox(const QPlainTextEdit* box, const QString& text)
-{
-    const QFontMetrics metrics(box->font());
-    const int room = box->contentsRect().width() - 2 * int(box->document()->documentMargin()) - 2;
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines) {
-        if (metrics.horizontalAdvance(line) > room)
-            line.replace(QLatin1String(", "), QLatin1String(",\n"));
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
 QString secondHeading(const QString& meaning)
 {
     static const QStringList imperfect{ QStringLiteral("be"), QStringLiteral("know, understand"),
@@ -54,6 +41,7 @@ TForm10::TForm10(QWidget* parent)
         ControlColours::setText(findChild<QLabel*>(QStringLiteral("Label%1").arg(i)), Colours::clGray);
         Mem(i)->viewport()->installEventFilter(this);
         Mem(i)->installEventFilter(this);
+        GreekText::wrapBetweenWords(Mem(i));
     }
     ui->LstPrincPart->setUniformItemSizes(true);
     connect(ui->LstPrincPart, &QListWidget::currentRowChanged, this, &TForm10::LstPrincPartClickPROCEDURE);
@@ -65,7 +53,7 @@ TForm10::TForm10(QWidget* parent)
 
 TForm10::~TForm10() = default;
 
-QPlainTextEdit* TForm10::Mem(int number) const
+QTextEdit* TForm10::Mem(int number) const
 {
     switch (number) {
     case 1:
@@ -128,12 +116,12 @@ void TForm10::LstPrincPartClickPROCEDURE()
             // Alternative forms stand on lines of their own; no empty line follows the last.
             QString text = QString::fromLatin1(entry.parts[i - 1]);
             text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            Mem(i)->setPlainText(FitToBox(Mem(i), text));
+            Mem(i)->setPlainText(text);
             Mem(i)->moveCursor(QTextCursor::Start);
         }
     }
     for (int i = 1; i <= 6; ++i) {
-        QPlainTextEdit* box = Mem(i);
+        QTextEdit* box = Mem(i);
         const bool filled = !box->toPlainText().isEmpty();
         ControlColours::setBackground(box, filled ? Colours::clWindow : Colours::clScrollBar);
         box->setEnabled(filled);
@@ -157,12 +145,12 @@ void TForm10::BtnShowHideClick()
     ui->LstPrincPart->setFocus();
 }
 
-void TForm10::MemMouseEnter(QPlainTextEdit* box)
+void TForm10::MemMouseEnter(QTextEdit* box)
 {
     ControlColours::setText(box, Colours::clWindowText);
 }
 
-void TForm10::MemMouseLeave(QPlainTextEdit* box)
+void TForm10::MemMouseLeave(QTextEdit* box)
 {
     if (!ShowMemos)
         ControlColours::setText(box, Colours::clWhite);
@@ -228,7 +216,7 @@ void TForm10::FormKeyDown(int key, Qt::KeyboardModifiers shift)
 bool TForm10::eventFilter(QObject* watched, QEvent* event)
 {
     for (int i = 1; i <= 6; ++i) {
-        QPlainTextEdit* box = Mem(i);
+        QTextEdit* box = Mem(i);
         if (watched == box && event->type() == QEvent::Enter)
             MemMouseEnter(box);
         else if (watched == box && event->type() == QEvent::Leave)

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace Ui {
 class TForm10;
@@ -38,12 +38,12 @@ public:
     void BtnShowHideClick();
     void BtnRandomClick();
     void ImgPPClick();
-    void MemMouseEnter(QPlainTextEdit* box);
-    void MemMouseLeave(QPlainTextEdit* box);
+    void MemMouseEnter(QTextEdit* box);
+    void MemMouseLeave(QTextEdit* box);
     void ResetPP();
     void GetRandomPP();
 
-    QPlainTextEdit* Mem(int number) const; // Mem1 .. Mem6
+    QTextEdit* Mem(int number) const; // Mem1 .. Mem6
 
 protected:
     bool event(QEvent* event) override;

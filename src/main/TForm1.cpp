@@ -1,6 +1,7 @@
 #include "main/TForm1.h"
 
 #include "app/Controls.h"
+#include "app/GreekText.h"
 #include "collections/TForm10.h"
 #include "collections/TForm8.h"
 #include "windows/TForm5.h"
@@ -45,6 +46,8 @@ TForm1::TForm1(QWidget* parent)
         box->setCursor(Qt::ArrowCursor);
     ui->EdtTestQ->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
     ui->Red_fileprob->viewport()->installEventFilter(this);
+    for (QTextEdit* box : { ui->Red_Eng, ui->Red_Gk, ui->RedSPIonic })
+        GreekText::wrapBetweenWords(box);
 
     connect(ui->Btn_reload, &QPushButton::clicked, this, &TForm1::Btn_reloadClick);
     connect(ui->Btn_editfile, &QPushButton::clicked, this, &TForm1::Btn_editfileClick);
@@ -62,6 +65,8 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Img_GearsGreen, &TImage::clicked, this, &TForm1::Img_GearsGreenClick);
     ConnectPracticeTest();
     SetUpSearch();
+    SetUpTypingBox();
+    SetUpItemBoxes();
 
     FormCreate();
 }

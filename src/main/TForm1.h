@@ -214,6 +214,31 @@ public:
     void ApplyColour(ColourChoice choice, TColor colour);
     void StepFontSize(int step); // both item boxes one point smaller or larger, within the limits
 
+    // --- Greek typing box and the key map ---
+    static constexpr int TypingFontMin = 12;
+    static constexpr int TypingFontMax = 30;
+    void SetUpTypingBox(); // connects the typing box, its label and buttons; run once by the constructor
+    void BtnUpClick();
+    void BtnDownClick();
+    void BtnUpMouseEnter();
+    void BtnDownMouseEnter();
+    void RedSPIonicKeyDown(int key, Qt::KeyboardModifiers shift);
+    void RedSPIonicContextPopup();
+    void Lbl_GkEditorClick();
+    void Lbl_GkEditorContextPopup();
+    void Lbl_GkEditorMouseEnter();
+    void Lbl_GkEditorMouseLeave();
+    void ShowKeyMap(); // not modal, centred on the main window
+
+    // --- The top and bottom boxes under the mouse ---
+    void SetUpItemBoxes(); // run once by the constructor
+    void Red_EngClick();
+    void Red_EngEnter();
+    void Red_EngMouseEnter();
+    void Red_GkClick();
+    void Red_GkEnter();
+    void Red_GkMouseEnter();
+
     // Shared display steps.
     bool AllSourcesSelected() const;
     // The top text of the item on display, as the working list holds it: the box's plain text

@@ -33,6 +33,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (!m_form->ui)
+            return false; // the window is being destroyed and its controls with it
         Ui::TForm1& ui = *m_form->ui;
         if (event->type() == QEvent::KeyPress) {
             const auto* press = static_cast<QKeyEvent*>(event);

@@ -28,6 +28,7 @@ public:
 
     void FormActivate();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
+    bool EnterClicksFocusedButton() const override { return false; } // Enter is always OK here
     void BtnOKClick();
     void BtnEscClick();
     void Timer1Timer();

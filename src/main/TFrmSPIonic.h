@@ -21,6 +21,11 @@ public:
     std::unique_ptr<Ui::TFrmSPIonic> ui;
 
     void FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
+
+    static const QString ChartResource; // the key-map chart, drawn by tools/spionic_chart.py
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 extern TFrmSPIonic* FrmSPIonic;

@@ -11,7 +11,7 @@
 #include "ui_TForm1.h"
 #include "ui_TForm10.h"
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 
 #include <set>
@@ -162,7 +162,7 @@ void TestPrincipalParts::entries()
     QCOMPARE(ui().LblEng->text(), meaning);
     QCOMPARE(ui().Label2->text(), heading);
     for (int i = 1; i <= 6; ++i) {
-        QPlainTextEdit* box = Form10->Mem(i);
+        QTextEdit* box = Form10->Mem(i);
         const bool expected = filled.at(i - 1) == '1';
         QCOMPARE(!box->toPlainText().isEmpty(), expected);
         QCOMPARE(box->isEnabled(), expected);
@@ -283,9 +283,17 @@ void TestPrincipalParts::clickIntoABoxGivesTheFocusBackToTheList()
 void TestPrincipalParts::lineTooWideBreaksOnlyBetweenForms()
 {
     select(76); // swear: two forms on one line, too wide for a box
-    QCOMPARE(ui().Mem4->toPlainText(), QStringLiteral("o0mw&mosmai,\no0mw&momai"));
+    QCOMPARE(ui().Mem4->toPlainText(), QStringLiteral("o0mw&mosmai, o0mw&momai"));
+    QCOMPARE(TestSupport::visualLines(ui().Mem4), QStringList({ "o0mw&mosmai, ", "o0mw&momai" }));
     select(0);
-    QCOMPARE(ui().Mem4->toPlainText(), QStringLiteral("h!ggelmai"));
+    QCOMPARE(TestSupport::visualLines(ui().Mem4), QStringList{ "h!ggelmai" });
+    for (int row = 0; row < PrincipalParts::EntryCount; ++row) {
+        select(row);
+        for (int i = 1; i <= 6; ++i) {
+            const QString split = TestSupport::lineSplittingAWord(Form10->Mem(i));
+            QVERIFY2(split.isEmpty(), qPrintable(QStringLiteral("row %1, box %2: %3").arg(row).arg(i).arg(split)));
+        }
+    }
 }
 
 void TestPrincipalParts::chosenColourIsTheColourAtTheNextStart()

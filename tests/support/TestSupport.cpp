@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 
 namespace TestSupport {
 
@@ -99,6 +103,41 @@ QByteArray Program::readFile(const QString& path)
     if (!in.open(QIODevice::ReadOnly))
         return {};
     return in.readAll();
+}
+
+QStringList visualLines(const QTextEdit* box)
+{
+    QStringList lines;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            lines.append(block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength()));
+    }
+    return lines;
+}
+
+QString lineSplittingAWord(const QTextEdit* box)
+{
+    const QTextDocument* doc = box->document();
+    const qreal room = doc->pageSize().width() - 2 * doc->documentMargin();
+    const QFontMetricsF metrics(doc->defaultFont());
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const int end = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+            if (text.at(end - 1) == QLatin1Char(' '))
+                continue;
+            const int from = text.lastIndexOf(QLatin1Char(' '), end - 1) + 1;
+            int to = text.indexOf(QLatin1Char(' '), end);
+            if (to < 0)
+                to = text.size();
+            const QString word = text.mid(from, to - from);
+            if (metrics.horizontalAdvance(word) <= room)
+                return QStringLiteral("\"%1\" split after \"%2\"").arg(word, text.mid(from, end - from));
+        }
+    }
+    return {};
 }
 
 } // namespace TestSupport

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
 
+class QTextEdit;
 class QWidget;
 
 namespace TestSupport {
@@ -50,5 +52,12 @@ std::unique_ptr<Program> startShown(const QByteArray& sources);
 
 // Makes the windows in the folder as it stands (for tests that prepare files themselves).
 void createWindowsIn(const QString& folder, bool fontInstalled = true, bool realDialogs = false);
+
+// The text of each line as the box lays it out on screen, paragraph after paragraph.
+QStringList visualLines(const QTextEdit* box);
+
+// Empty when every line of the box ends between two words (or ends its paragraph); otherwise
+// names the first line that splits a word which would have fitted on a line of its own.
+QString lineSplittingAWord(const QTextEdit* box);
 
 } // namespace TestSupport

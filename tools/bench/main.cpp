@@ -1,6 +1,7 @@
 // Measures what grows with the size of Sources.txt: the check and load, choosing a source,
 // the List source window, the search, and the random order. Run from the build folder:
 //   ./mnemora-bench [items ...]      (default: 50000 1000000)
+#include "app/GreekText.h"
 #include "app/Platform.h"
 #include "app/Windows.h"
 #include "data/Random.h"
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTextStream>
 
 #include <algorithm>
@@ -80,6 +82,33 @@ template <typename Action> void timeListAction(const char* what, Action action)
     QCoreApplication::processEvents();
     report(what, Form1->WorkingCount, ms(timer));
 }
+
+// A Greek box that breaks only between words, holding a long pasted text: showing it, and
+// typing at its end (each key lays the text out again).
+void benchGreekBox()
+{
+    const QString passage = QStringLiteral("0En a)rxh~| h}n o9 lo/gov, kai\\ o9 lo/gov h}n pro\\v to\\n qeo/n. ");
+    for (int paragraphs : { 1, 100 }) {
+        QString text;
+        while (text.size() < 20000)
+            text += passage + (text.size() % (20000 / paragraphs) < passage.size() ? QStringLiteral("\n") : QString());
+        QTextEdit box;
+        box.setFont(QFont(QStringLiteral("SPIonic"), 16));
+        box.resize(309, 75);
+        GreekText::wrapBetweenWords(&box);
+        box.show();
+        QElapsedTimer timer;
+        timer.start();
+        box.setPlainText(text);
+        const QByteArray what = "Greek box: show 20000 characters, " + QByteArray::number(paragraphs) + " par.";
+        report(what.constData(), int(text.size()), ms(timer));
+        box.moveCursor(QTextCursor::End);
+        timer.start();
+        for (int key = 0; key < 100; ++key)
+            box.insertPlainText(QStringLiteral("a"));
+        report("Greek box: type 100 keys at its end", int(text.size()), ms(timer));
+    }
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -92,6 +121,7 @@ int main(int argc, char* argv[])
     if (sizes.isEmpty())
         sizes = { 50000, 1000000 };
 
+    benchGreekBox();
     Platform::Testing::enable();
     TForm1::SetFontFamiliesForTesting(QStringList{ QStringLiteral("SPIonic") });
     for (int items : sizes) {
