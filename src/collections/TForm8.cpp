@@ -1,6 +1,7 @@
 #include "collections/TForm8.h"
 
 #include "app/Controls.h"
+#include "app/GreekText.h"
 #include "app/Platform.h"
 #include "collections/PassagesData.h"
 #include "collections/QuotationsData.h"
@@ -74,6 +75,8 @@ TForm8::TForm8(QWidget* parent)
     ControlColours::setBackground(ui->MemQuote, Colours::clWhite);
     ControlColours::setBackground(ui->MemTrans, Colours::clWhite);
     ControlColours::setBackground(ui->RedLong, Colours::clWindow);
+    GreekText::wrapBetweenWords(ui->MemQuote);
+    GreekText::wrapBetweenWords(ui->RedLong);
     ControlColours::setText(ui->MemTrans, Colours::clGray);
     ControlColours::setText(ui->LblOrigin, Colours::clNavy);
     ControlColours::setText(ui->LblResults, Colours::clGray);

@@ -89,6 +89,7 @@ void verifyPassage(int number)
     QCOMPARE(ui().RedLong->document()->blockCount(), passage(number).lineFactor - 1);
     QCOMPARE(Form8->RemoveLastLineFactor, passage(number).lineFactor);
     QCOMPARE(ui().RedLong->verticalScrollBar()->value(), 0);
+    QVERIFY2(TestSupport::lineSplittingAWord(ui().RedLong).isEmpty(), qPrintable(TestSupport::lineSplittingAWord(ui().RedLong)));
     QCOMPARE(ui().LblOrigin->text(), origin(number));
     QCOMPARE(translationBox()->toPlainText(), asLines(passage(number).translation, true));
     QCOMPARE(Form9->windowTitle(), origin(number));

@@ -52,6 +52,8 @@ void verifyShowing(int number)
     QCOMPARE(ui().MemQuote->toPlainText(), greek(number));
     QCOMPARE(ui().MemTrans->toPlainText(), translation(number));
     QCOMPARE(Form8->QuoteOrigin, origin(number));
+    // Greek lines break between words only.
+    QVERIFY2(TestSupport::lineSplittingAWord(ui().MemQuote).isEmpty(), qPrintable(TestSupport::lineSplittingAWord(ui().MemQuote)));
 }
 
 void activate(QWidget* window)
