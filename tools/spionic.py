@@ -14,12 +14,15 @@ to_spionic): it names each such character on stderr, writes nothing and
 exits with status 1.
 """
 
+import os
 import sys
 import unicodedata
 
-# Combining marks, in the order NFD/NFC expects them on a Greek letter:
-# breathing or diaeresis first, then the accent; the iota subscript has a
-# higher combining class and is sorted to the end by normalisation anyway.
+# The code table lives with the program (src/data/SPIonicTable.txt), which converts word lists
+# with it; this tool reads the same file so that the two cannot disagree.
+TABLE_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "data",
+                          "SPIonicTable.txt")
+
 SMOOTH = "\u0313"
 ROUGH = "\u0314"
 ACUTE = "\u0301"
@@ -28,48 +31,54 @@ CIRCUMFLEX = "\u0342"
 DIAERESIS = "\u0308"
 IOTA_SUBSCRIPT = "\u0345"
 
-LOWER_LETTERS = {
-    "a": "α", "b": "β", "g": "γ", "d": "δ", "e": "ε", "z": "ζ", "h": "η",
-    "q": "θ", "i": "ι", "k": "κ", "l": "λ", "m": "μ", "n": "ν", "c": "ξ",
-    "o": "ο", "p": "π", "r": "ρ", "s": "σ", "v": "ς", "j": "ς", "t": "τ",
-    "u": "υ", "f": "φ", "x": "χ", "y": "ψ", "w": "ω",
-}
+
+def _chars(field):
+    return "".join(chr(int(code, 16)) for code in field.split("+"))
+
+
+def _read_table(path):
+    table = {"letter": [], "mark": [], "subscript": [], "punct": [], "also": [],
+             "markalias": [], "nocapital": [], "wide": [], "plain": []}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            kind, *fields = line.split("\t")
+            table[kind].append(fields)
+    return table
+
+
+_TABLE = _read_table(TABLE_PATH)
+
+LOWER_LETTERS = {code: _chars(char) for code, char in _TABLE["letter"]}
+_NO_CAPITAL = set("".join(f[0] for f in _TABLE["nocapital"]))
 # Capitals are the same letters in upper case; there is no capital final sigma.
 UPPER_LETTERS = {
     code.upper(): greek.upper()
     for code, greek in LOWER_LETTERS.items()
-    if code not in ("v", "j")
+    if code not in _NO_CAPITAL
 }
 
 # (narrow code, wide code or None, combining marks)
-_MARK_TABLE = [
-    ("0", ")", SMOOTH),
-    ("9", "(", ROUGH),
-    ("/", "&", ACUTE),
-    ("\\", "_", GRAVE),
-    ("=", "~", CIRCUMFLEX),
-    ("1", "!", SMOOTH + ACUTE),
-    ("2", "@", SMOOTH + GRAVE),
-    ("3", "#", ROUGH + ACUTE),
-    ("4", "$", ROUGH + GRAVE),
-    ("]", "}", SMOOTH + CIRCUMFLEX),
-    ("[", "{", ROUGH + CIRCUMFLEX),
-    ("+", None, DIAERESIS),
-    ("5", None, DIAERESIS + ACUTE),
-    ("6", None, DIAERESIS + GRAVE),
-]
+_MARK_TABLE = [(narrow, None if wide == "-" else wide, _chars(marks))
+               for narrow, wide, marks in _TABLE["mark"]]
 
 MARK_CODES = {}
 for _narrow, _wide, _marks in _MARK_TABLE:
     MARK_CODES[_narrow] = _marks
     if _wide is not None:
         MARK_CODES[_wide] = _marks
-MARK_CODES["|"] = IOTA_SUBSCRIPT
+for _code, _mark in _TABLE["subscript"]:
+    MARK_CODES[_code] = _chars(_mark)
 
-PUNCTUATION = {":": "\u0387", ";": "\u037e", "'": "\u2019"}
+PUNCTUATION = {code: _chars(char) for code, char in _TABLE["punct"]}
+
+# Combining marks that word lists use for the ones of the table.
+MARK_ALIASES = {_chars(a): _chars(b) for a, b in _TABLE["markalias"]}
 
 # Letters after which the wide variant of a mark code is used.
-WIDE_LETTERS = set("ahwr")
+WIDE_LETTERS = set("".join(f[0] for f in _TABLE["wide"]))
 
 
 def to_unicode(text):
@@ -116,18 +125,15 @@ def to_unicode(text):
     return unicodedata.normalize("NFC", "".join(out))
 
 
-_REVERSE_LOWER = {greek: code for code, greek in LOWER_LETTERS.items()}
-_REVERSE_LOWER["ς"] = "v"
+_REVERSE_LOWER = {}
+for _code, _greek in LOWER_LETTERS.items():
+    _REVERSE_LOWER.setdefault(_greek, _code)  # the first code of a letter is written back
 _REVERSE_UPPER = {greek: code for code, greek in UPPER_LETTERS.items()}
-_REVERSE_PUNCTUATION = {
-    "\u0387": ":", "\u00b7": ":",   # ano teleia; NFC turns it into the middle dot
-    "\u037e": ";",                  # Greek question mark (NFC: the semicolon)
-    "\u2019": "'", "\u1fbd": "'",   # apostrophe, koronis used as apostrophe
-    "\u02bc": "'",                  # modifier-letter apostrophe (Perseus texts)
-    "\u2014": "-", "\u2013": "-",   # em and en dash: the encoding's one dash
-}
+_REVERSE_PUNCTUATION = {char: code for code, char in PUNCTUATION.items()}
+# NFC turns the ano teleia into the middle dot and the Greek question mark into the semicolon.
+_REVERSE_PUNCTUATION.update({_chars(char): code for code, char in _TABLE["also"]})
 # ASCII characters that mean the same in SPIonic as in Unicode text.
-_PLAIN = set(" \r\n.,:;'-")
+_PLAIN = set("".join(_chars(c) for c in _TABLE["plain"][0][0].split(" ")))
 # combined marks -> (narrow, wide); looked up by the set of marks present
 _REVERSE_MARKS = {
     marks: (narrow, wide if wide is not None else narrow)
@@ -175,6 +181,7 @@ def to_spionic(text):
     ">" or a macron have no code at all.  Editorial brackets therefore have to
     be removed from a text before it is converted.
     """
+    text = _unalias(text)
     faults = _uncodable(text)
     if faults:
         raise NoCodeError(faults)
@@ -203,6 +210,14 @@ def to_spionic(text):
             out.append(_REVERSE_PUNCTUATION.get(ch, ch))
         i = j
     return "".join(out)
+
+
+def _unalias(text):
+    """The text with the variant marks of word lists (a tilde for the circumflex) made standard."""
+    if not any(ch in MARK_ALIASES for ch in unicodedata.normalize("NFD", text)):
+        return text
+    decomposed = unicodedata.normalize("NFD", text)
+    return unicodedata.normalize("NFC", "".join(MARK_ALIASES.get(ch, ch) for ch in decomposed))
 
 
 def _uncodable(text):

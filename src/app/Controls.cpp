@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSvgRenderer>
 
 TPanel::TPanel(QWidget* parent)
     : QLabel(parent)
@@ -129,4 +130,28 @@ TColor ControlColours::text(const QWidget* widget)
     if (stored.isValid())
         return stored.toInt();
     return Colours::clWindowText;
+}
+
+void TImage::setSvg(const QString& path)
+{
+    m_svg = path;
+    // The pixmap gives the label its size hint and tests something to compare; painting uses
+    // the drawing itself.
+    setPixmap(QPixmap(path));
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent* event)
+{
+    if (m_svg.isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QSvgRenderer renderer(m_svg);
+    QSize size = renderer.defaultSize();
+    size.scale(size.boundedTo(contentsRect().size()), Qt::KeepAspectRatio);
+    QRect target(QPoint(), size);
+    target.moveCenter(contentsRect().center());
+    QPainter painter(this);
+    renderer.render(&painter, target);
 }

@@ -20,13 +20,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// A picture that reports clicks and the mouse entering and leaving it.
+// A picture that reports clicks and the mouse entering and leaving it. A picture given as an
+// SVG file (the svg property) is drawn at the screen's own resolution, so it stays sharp at
+// any scale factor.
 class TImage : public QLabel
 {
     Q_OBJECT
+    Q_PROPERTY(QString svg READ svg WRITE setSvg)
 
 public:
     explicit TImage(QWidget* parent = nullptr);
+    QString svg() const { return m_svg; }
+    void setSvg(const QString& path);
 
 signals:
     void clicked();
@@ -37,6 +42,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_svg;
 };
 
 // A rectangle outline, or a filled bar when its pen is as wide as the shape.

@@ -1,5 +1,6 @@
 #include "app/Windows.h"
 
+#include "app/Accessibility.h"
 #include "app/KeyPreview.h"
 #include "collections/TForm10.h"
 #include "collections/TForm8.h"
@@ -31,6 +32,8 @@ void CreateWindows()
     Form8 = new TForm8;
     Form9 = new TForm9;
     Form10 = new TForm10;
+    for (QWidget* window : std::initializer_list<QWidget*>{ Form1, Form2, Form3, FrmSPIonic, Form5, Form6, Form7, Form8, Form9, Form10 })
+        Accessibility::nameControls(window);
 }
 
 namespace {

@@ -220,3 +220,21 @@ class CommandLine(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class SharedTable(unittest.TestCase):
+    """The program converts word lists with the same table; both must give these results."""
+
+    def test_shared_cases(self):
+        path = REPO / "tests" / "data" / "spionic-cases.txt"
+        for line in path.read_text(encoding="utf-8").splitlines():
+            if not line or line.startswith("#"):
+                continue
+            unicode_text, code = line.split("\t")
+            with self.subTest(unicode_text):
+                self.assertEqual(spionic.to_spionic(unicode_text), code)
+
+    def test_word_list_variants(self):
+        # A combining tilde (U+0303) stands for the circumflex in many typed lists.
+        self.assertEqual(spionic.to_spionic("\u03c9\u0313\u0303\u03c8"), "w}y")
+        self.assertEqual(spionic.to_spionic("\u1f60\u0303"), spionic.to_spionic("\u1f66"))

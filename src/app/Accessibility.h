@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+// Screen readers name a control by its caption; controls without one (text boxes, lists,
+// pictures, panels that show a number) get a name here: their own from a table where the
+// hint does not say it, else their hint.
+namespace Accessibility {
+void nameControls(QWidget* window);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// What the program is asked to do by its command line. Everything but a normal start is done
+// before any window exists, so --help, --version and --import work without a display.
+namespace CommandLine {
+
+struct Options
+{
+    bool startWindows = true; // false: the program has done its job (or failed) and exits
+    int exitCode = 0; // with startWindows false
+    QString folder; // --folder: the working folder, empty for the current one
+    QString importFile; // --import: the Unicode word list to convert
+};
+
+// arguments[0] is the program name. Help, version and errors are written to out and err.
+Options parse(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+// Makes the folder the working folder, creating it (and its parents) on first use. A leading
+// "~/" stands for the home folder, so a desktop entry can name ~/Mnemora. Returns an error
+// text, empty on success.
+QString enterFolder(const QString& folder);
+
+} // namespace CommandLine

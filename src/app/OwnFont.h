@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Our stand-in SPIonic font travels with the program and is lent to its own process only, so
+// nothing is copied into the user's fonts; a real SPIonic, once installed, is used instead.
+namespace OwnFont {
+
+enum class Outcome
+{
+    Installed, // a font named SPIonic is installed: ours is not needed
+    Registered, // ours was found beside the program and registered for this process
+    Missing, // neither: the program shows its font-missing notice
+};
+
+// Where our font is looked for, in order: the build tree (fonts/ beside the program) and the
+// installed data folder (../share/mnemora/ from the program's bin/ folder).
+QStringList candidates(const QString& programFolder);
+
+Outcome ensureSPIonic(const QStringList& candidates);
+
+} // namespace OwnFont
