@@ -1,6 +1,7 @@
 // Files as users and their editors really leave them: every malformed input gets a visible
 // answer in the window, nothing hangs or crashes, and the user's Sources.txt is never written.
 #include "app/Platform.h"
+#include "data/SettingsFile.h"
 #include "main/TForm1.h"
 #include "support/TestSupport.h"
 #include "ui_TForm1.h"
@@ -42,6 +43,9 @@ private slots:
     void folderNamedSourcesTxt();
     void resourcesIsAFile();
     void readOnlyFolder();
+    void settingsCutShort();
+    void settingsWithGarbage();
+    void settingsSizesZeroAnd255();
 };
 
 void TestMalformed::init()
@@ -163,6 +167,98 @@ void TestMalformed::readOnlyFolder()
 
     QProcess::execute("chattr", { "-i", program.folder() });
     QFile::setPermissions(program.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+namespace {
+// A Settings.ini unlike the defaults on every line, so each line read shows.
+const QStringList CustomSettings{ "255", "65535", "16711680", "12", "20", "11", "25", "Arial", "Red", "Blue",
+    "65280", "255", "QuoteAtStartupNo" };
+const QStringList DefaultSettings = [] {
+    QStringList lines = QString::fromUtf8(SettingsFile::format({})).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    return lines;
+}();
+
+QByteArray crlf(const QStringList& lines)
+{
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+// Starts the program on the settings file, closes it, and returns the lines it wrote back.
+QStringList roundTrip(const QByteArray& settings)
+{
+    Program program(Program::Options{ true, "*A\r\nx*y\r\nz*w\r\n", true }, [&](const QString& folder) {
+        Program::writeFile(QDir(folder).filePath("Settings.ini"), settings);
+    });
+    Form1->show();
+    if (!QTest::qWaitForWindowActive(Form1))
+        return { "not shown" };
+    if (Form1->FileProbFlag || Form1->ItemCount != 2)
+        return { "not loaded" };
+    Form1->close();
+    QStringList written = QString::fromUtf8(Program::readFile(program.file("Settings.ini"))).split(QStringLiteral("\r\n"));
+    written.removeLast();
+    return written;
+}
+} // namespace
+
+// A file cut short after any line: no complaint, the lines it has are kept, the others take
+// their defaults, and closing writes all thirteen.
+void TestMalformed::settingsCutShort()
+{
+    for (int lines = 0; lines <= 13; ++lines) {
+        Platform::Testing::reset();
+        QByteArray file = crlf(CustomSettings.mid(0, lines));
+        if (lines == 0)
+            file.clear();
+        const QStringList written = roundTrip(file);
+        QCOMPARE(written, CustomSettings.mid(0, lines) + DefaultSettings.mid(lines));
+        QVERIFY2(Platform::Testing::shown().isEmpty(), qPrintable(QString::number(lines)));
+    }
+}
+
+// Garbage in colour lines: one error box names each faulty line, those lines take their
+// defaults, and every other line is kept.
+void TestMalformed::settingsWithGarbage()
+{
+    QStringList file = CustomSettings;
+    file[0] = QStringLiteral("\x01\x02garbage");
+    file[2] = QStringLiteral("$GGHHII");
+    file[10] = QStringLiteral("#ffffff");
+    const QStringList written = roundTrip(crlf(file));
+    QStringList expected = CustomSettings;
+    for (int line : { 1, 3, 11 })
+        expected[line - 1] = DefaultSettings[line - 1];
+    QCOMPARE(written, expected);
+    QCOMPARE(Platform::Testing::shown().size(), 1);
+    const QString box = Platform::Testing::shown().first().text;
+    for (const char* named : { "Line 1:", "Line 3:", "Line 11:" })
+        QVERIFY2(box.contains(QLatin1String(named)), qPrintable(box));
+}
+
+// Sizes of 0 and 255 are sizes as the file keeps them (modulo 256): 0 cannot be shown, so the
+// boxes keep their design size and that is what closing writes back; 255 is shown as it is, and
+// the size buttons bring it back down one step at a time.
+void TestMalformed::settingsSizesZeroAnd255()
+{
+    QStringList file = CustomSettings;
+    file[3] = QStringLiteral("0");
+    file[4] = QStringLiteral("255");
+    Program program(Program::Options{ true, "*A\r\nx*y\r\nz*w\r\n", true },
+        [&](const QString& folder) { Program::writeFile(QDir(folder).filePath("Settings.ini"), crlf(file)); });
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(Platform::Testing::shown().isEmpty());
+    QCOMPARE(Form1->ui->Red_Eng->font().pointSize(), 18);
+    QCOMPARE(Form1->ui->RedSPIonic->font().pointSize(), 255);
+    QCOMPARE(Form1->ui->Red_Eng->toPlainText(), QStringLiteral("x"));
+    QTest::mouseClick(Form1->ui->BtnDown, Qt::LeftButton);
+    QCOMPARE(Form1->ui->RedSPIonic->font().pointSize(), 254);
+    QTest::mouseClick(Form1->ui->BtnDown, Qt::LeftButton);
+    Form1->close();
+    QStringList written = QString::fromUtf8(Program::readFile(program.file("Settings.ini"))).split(QStringLiteral("\r\n"));
+    QCOMPARE(written.value(3), QStringLiteral("18"));
+    QCOMPARE(written.value(4), QStringLiteral("253"));
 }
 
 QTEST_MAIN(TestMalformed)
