@@ -200,7 +200,9 @@ def render_review(quotations):
         "with word for word, or why it was not.",
         "",
         "Entries: %d. Not checked against an edition: %s." % (
-            len(quotations), ", ".join(map(str, unchecked)) if unchecked else "none"),
+            len(quotations),
+            ("entry " if len(unchecked) == 1 else "entries ") + ", ".join(map(str, unchecked))
+            if unchecked else "none"),
     ]
     for number, q in enumerate(quotations, start=1):
         greek = spionic.to_unicode(q.greek_spionic).split(BREAK)
