@@ -71,12 +71,7 @@ TForm1::TForm1(QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1()
-{
-    // The controls go first, while ui still exists: event filters and handlers that run as they
-    // are destroyed (focus and hide events) reach them through ui.
-    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
-}
+TForm1::~TForm1() = default;
 
 bool TForm1::event(QEvent* event)
 {
