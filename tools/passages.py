@@ -21,6 +21,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep tools/ free of __pycache__
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import generated  # noqa: E402
 import spionic  # noqa: E402
 
 REPO = pathlib.Path(__file__).resolve().parents[1]
@@ -252,16 +253,7 @@ def main(argv):
         sys.stderr.write("passages.py: %s: %s\n" % (args.source, error))
         return 2
     made = {args.cpp: render_cpp(passages), args.review: render_review(passages)}
-    if args.check:
-        stale = [path for path, text in made.items()
-                 if not path.exists() or path.read_text(encoding="utf-8") != text]
-        for path in stale:
-            sys.stderr.write("passages.py: %s is stale: run tools/passages.py\n" % path)
-        return 1 if stale else 0
-    for path, text in made.items():
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text, encoding="utf-8", newline="\n")
-    return 0
+    return generated.write_or_check("passages.py", made, args.check)
 
 
 if __name__ == "__main__":

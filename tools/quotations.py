@@ -35,6 +35,7 @@ import unicodedata
 
 sys.dont_write_bytecode = True  # keep tools/ free of __pycache__
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import generated  # noqa: E402
 import spionic  # noqa: E402
 from passages import c_literal, parse_cpp  # noqa: E402,F401  (parse_cpp: for the tests)
 
@@ -235,16 +236,7 @@ def main(argv):
         sys.stderr.write("quotations.py: %s: %s\n" % (args.dir, error))
         return 2
     made = {args.cpp: render_cpp(quotations), args.review: render_review(quotations)}
-    if args.check:
-        stale = [path for path, text in made.items()
-                 if not path.exists() or path.read_text(encoding="utf-8") != text]
-        for path in stale:
-            sys.stderr.write("quotations.py: %s is stale: run tools/quotations.py\n" % path)
-        return 1 if stale else 0
-    for path, text in made.items():
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text, encoding="utf-8", newline="\n")
-    return 0
+    return generated.write_or_check("quotations.py", made, args.check)
 
 
 if __name__ == "__main__":

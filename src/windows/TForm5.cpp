@@ -50,6 +50,21 @@ void moveLeft(QWidget* widget, int left)
     widget->move(left, widget->y());
 }
 
+// Sizes the window and places the two lists and the controls under them.
+void applyLayout(QWidget* window, Ui::TForm5& ui, const Layout& layout)
+{
+    window->setFixedSize(layout.windowWidth, WindowHeight);
+    ui.ListEng->setGeometry(layout.listEng);
+    ui.ListGk->setGeometry(layout.listGk);
+    moveLeft(ui.BtnShowHideEng, layout.showHideEng);
+    moveLeft(ui.PnlItem, layout.pnlItem);
+    moveLeft(ui.BtnShowHideGk, layout.showHideGk);
+    moveLeft(ui.RadVer, layout.radVer);
+    moveLeft(ui.BtnVertWidth, layout.radVer);
+    moveLeft(ui.RadHor, layout.radHor);
+    moveLeft(ui.BtnRandom, layout.btnRandom);
+}
+
 void selectIn(QTableView* list, int row)
 {
     const QModelIndex index = list->model()->index(row, 0);
@@ -341,17 +356,7 @@ void TForm5::Vertical()
     ui->LblFontSizeListVert->setText(QStringLiteral("[%1]").arg(ui->ListEng->font().pointSize()));
     ui->LblFontSizeListVert->show();
     ui->LblFontSizeListHor->hide();
-    const Layout& layout = LastVertWidth == QLatin1String("narrow") ? VerticalNarrow : VerticalWide;
-    setFixedSize(layout.windowWidth, WindowHeight);
-    ui->ListEng->setGeometry(layout.listEng);
-    ui->ListGk->setGeometry(layout.listGk);
-    moveLeft(ui->BtnShowHideEng, layout.showHideEng);
-    moveLeft(ui->PnlItem, layout.pnlItem);
-    moveLeft(ui->BtnShowHideGk, layout.showHideGk);
-    moveLeft(ui->RadVer, layout.radVer);
-    moveLeft(ui->BtnVertWidth, layout.radVer);
-    moveLeft(ui->RadHor, layout.radHor);
-    moveLeft(ui->BtnRandom, layout.btnRandom);
+    applyLayout(this, *ui, LastVertWidth == QLatin1String("narrow") ? VerticalNarrow : VerticalWide);
     Form1->CentreOnMainWindow(this);
     SelectRow(LastIndex);
 }
@@ -366,17 +371,7 @@ void TForm5::Horizontal()
     moveLeft(ui->LblFontSizeListHor, 68);
     ui->LblFontSizeListHor->show();
     ui->LblFontSizeListVert->hide();
-    const Layout& layout = HorizontalLayout;
-    setFixedSize(layout.windowWidth, WindowHeight);
-    ui->ListEng->setGeometry(layout.listEng);
-    ui->ListGk->setGeometry(layout.listGk);
-    moveLeft(ui->BtnShowHideEng, layout.showHideEng);
-    moveLeft(ui->PnlItem, layout.pnlItem);
-    moveLeft(ui->BtnShowHideGk, layout.showHideGk);
-    moveLeft(ui->RadVer, layout.radVer);
-    moveLeft(ui->BtnVertWidth, layout.radVer);
-    moveLeft(ui->RadHor, layout.radHor);
-    moveLeft(ui->BtnRandom, layout.btnRandom);
+    applyLayout(this, *ui, HorizontalLayout);
     Form1->CentreOnMainWindow(this);
     SelectRow(LastIndex);
 }
