@@ -22,11 +22,10 @@ void TForm1::Combo_srcChange()
     } else {
         Clear_Arr_work();
         ui->Lbl_source->hide();
-        for (int row = 1; row <= ItemCount; ++row) {
-            const Item& item = Arr_full.row(row);
-            if (item.source == SourceName)
-                Arr_work.append(item);
-        }
+        const std::vector<int>& rows = m_sourceRows.rows(SourceName);
+        Arr_work.reserve(static_cast<int>(rows.size()));
+        for (const int row : rows)
+            Arr_work.append(Arr_full.row(row));
         WorkingCount = Arr_work.count();
         FillListWindow(Arr_work, WorkingCount);
     }
