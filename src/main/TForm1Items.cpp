@@ -94,11 +94,8 @@ void TForm1::RandomStep()
     // cycle began) would leave no row to draw.
     if (RandomItemsTillNow() >= WorkingCount)
         ResetRandomArray();
-    do
-        RandomNo = Random::between(1, WorkingCount);
-    while (Arr_random.contains(RandomNo));
+    RandomNo = Arr_random.drawNew(WorkingCount);
     RandomContinue = true;
-    Arr_random.add(RandomNo);
     ItemNo = RandomNo;
     if (RandomItemsTillNow() >= WorkingCount) {
         // Every item has been shown once: the next draw may pick any row, this one included.
