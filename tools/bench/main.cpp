@@ -3,6 +3,8 @@
 // method too (a linear scan of the random record, whole tables copied), implemented here only,
 // and how many times slower it is. Run from the build folder:
 //   ./mnemora-bench [--repeat N] [items ...]      (default: --repeat 3, 1000 50000 1000000)
+//   ./mnemora-bench --write-sources ITEMS FILE    (writes the Sources.txt measured on)
+// The launch of the program itself is timed under Xvfb by launch_time.py beside this file.
 // Each figure is the median of N runs; the memory figures are from the first run of each size.
 // A first method's figure is the action as it runs now plus the work that method did on top:
 // the part of the action around it (the display, the list window) is the same in both.
@@ -272,10 +274,10 @@ void runOnce(Table& table, int items, bool measureMemory)
         table.addMemory("peak memory up to here", items, statusMiB("VmHWM"));
     }
 
-    table.add("check + load Sources.txt", items, timeMs([] {
-        Form1->CheckFileProblems();
-        Form1->ContinueLoad();
-    }));
+    const double check = timeMs([] { Form1->CheckFileProblems(); });
+    const double load = timeMs([] { Form1->ContinueLoad(); });
+    table.add("check + load Sources.txt", items, check + load);
+    table.add("  of which the check (read and parse)", items, check);
 
     // A named source: 40 items under each of 997 names, so a thousand rows at a million.
     const QString named = QStringLiteral("Source 5");
@@ -376,6 +378,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     std::vector<int> sizes;
     int repeats = 3;
+    if (argc == 4 && QByteArray(argv[1]) == "--write-sources") {
+        // For the launch measurement (launch_time.py): the same file the table is measured on.
+        QFile file(QString::fromLocal8Bit(argv[3]));
+        return file.open(QIODevice::WriteOnly) && file.write(generateSources(QByteArray(argv[2]).toInt())) >= 0 ? 0 : 1;
+    }
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "--repeat" && i + 1 < argc)
