@@ -14,7 +14,7 @@ ItemTable& ItemTable::operator=(const ItemTable& other)
     if (this != &other) {
         m_rows = other.m_rows;
         m_swapped = other.m_swapped;
-        m_exchanged.clear();
+        forgetExchanged();
     }
     return *this;
 }
@@ -30,6 +30,13 @@ const Item& ItemTable::row(int rowNo) const
 const Item& ItemTable::swappedView(int index) const
 {
     auto found = m_exchanged.find(index);
+    if (found == m_exchanged.end() && m_exchanged.size() >= MaxExchanged) {
+        // Most of the table is being read (a whole list shown): storing the rows the way they
+        // read costs one pass, where exchanging every row on its own would cost a node per row.
+        swapStoredRows(count());
+        m_swapped = false;
+        return m_rows.at(index);
+    }
     if (found == m_exchanged.end()) {
         const Item& stored = m_rows.at(index);
         found = m_exchanged.emplace(index, Item{ stored.source, stored.bottom, stored.top }).first;
@@ -45,7 +52,7 @@ Item& ItemTable::at(int rowNo)
         swapStoredRows(count());
         m_swapped = false;
     }
-    m_exchanged.clear(); // the row may change
+    forgetExchanged(); // the row may change
     return m_rows[rowNo - 1];
 }
 
@@ -60,7 +67,7 @@ void ItemTable::clear()
 {
     m_rows.clear();
     m_swapped = false;
-    m_exchanged.clear();
+    forgetExchanged();
 }
 
 void ItemTable::swapTopAndBottom(int rows)
@@ -76,9 +83,22 @@ void ItemTable::swapTopAndBottom(int rows)
     swapStoredRows(last);
 }
 
-void ItemTable::swapStoredRows(int last)
+void ItemTable::forgetExchanged()
 {
     m_exchanged.clear();
+    m_retired.clear();
+}
+
+void ItemTable::swapStoredRows(int last) const
+{
+    // Rows read exchanged must stay valid a while longer: they are retired, not freed. Only the
+    // last few are kept, so toggling and reading a whole list again and again needs no more.
+    if (!m_exchanged.empty()) {
+        m_retired.push_back(std::move(m_exchanged));
+        m_exchanged.clear();
+        if (m_retired.size() > 2)
+            m_retired.erase(m_retired.begin());
+    }
     Item* items = m_rows.data(); // one detach for the whole swap
     for (int i = 0; i < last; ++i)
         std::swap(items[i].top, items[i].bottom);

@@ -41,15 +41,22 @@ public:
 
 private:
     const Item& swappedView(int index) const;
-    void swapStoredRows(int last); // really swaps the texts of the first `last` stored rows
+    void swapStoredRows(int last) const; // really swaps the texts of the first `last` stored rows
+    void forgetExchanged();
 
-    QList<Item> m_rows;
+    // Mutable because a read may store the rows the way they read (see swappedView); what the
+    // table holds, row by row, never changes by a read.
+    mutable QList<Item> m_rows;
     // When set, every row reads with its top and bottom texts exchanged. The stored rows stay
     // untouched (and shared with the tables they were copied from); the exchanged rows that
     // have been read are kept in m_exchanged, one node each, so that the references handed out
     // stay valid like references into the rows themselves.
-    bool m_swapped = false;
+    mutable bool m_swapped = false;
     mutable std::unordered_map<int, Item> m_exchanged;
+    // Exchanged rows no longer read but perhaps still referred to; freed with the next change
+    // of the table, or once two newer sets have been retired.
+    mutable std::vector<std::unordered_map<int, Item>> m_retired;
+    static constexpr size_t MaxExchanged = 4096;
 };
 
 // The rows of a table that belong to each source name, in table order, built once after a

@@ -124,17 +124,23 @@ void TestItems::copiesKeepTheirOwnOrientation()
 void TestItems::referencesStayValidWhileReading()
 {
     // A caller may keep a row's text while it reads further rows, as with a row shown.
+    // Large enough that reading it all stores the rows the way they read, part of the way through.
     ItemTable table;
-    for (int n = 1; n <= 100; ++n)
+    for (int n = 1; n <= 20000; ++n)
         table.append(makeItem(n));
+    const ItemTable shared = table;
     table.swapTopAndBottom(table.count());
     const QString& kept = table.row(7).top;
     for (int row = 1; row <= table.count(); ++row)
         QCOMPARE(table.row(row).top, QStringLiteral("bottom %1").arg(row));
     QCOMPARE(kept, QStringLiteral("bottom 7"));
+    QCOMPARE(shared.row(7).top, QStringLiteral("top 7")); // a copy is not affected
     table.swapTopAndBottom(table.count());
+    for (int row = 1; row <= table.count(); ++row)
+        QCOMPARE(table.row(row).top, QStringLiteral("top %1").arg(row));
     table.swapTopAndBottom(table.count());
-    QCOMPARE(kept, QStringLiteral("bottom 7"));
+    for (int row = table.count(); row >= 1; --row)
+        QCOMPARE(table.row(row).bottom, QStringLiteral("top %1").arg(row));
 }
 
 void TestItems::sourceRows_data()
