@@ -300,11 +300,16 @@ void runOnce(Table& table, int items, bool measureMemory)
     });
     table.addWithFirst("\"Greek on top\" on and off", items, top, top + swapEveryRowTwice(Form1->Arr_work));
 
-    // A step: the median of a few presses of Next in Regular mode.
+    // A step: the median of a few presses of Next in Regular mode, with the paint they cause.
+    const auto step = [] {
+        Form1->Btn_NextClick();
+        QCoreApplication::processEvents();
+    };
+    QCoreApplication::processEvents();
     std::vector<double> steps;
     for (int i = 0; i < 9; ++i)
-        steps.push_back(timeMs([] { Form1->Btn_NextClick(); }));
-    table.add("a step (Next)", items, median(steps));
+        steps.push_back(timeMs(step));
+    table.add("a step (Next, with the paint)", items, median(steps));
 
     // The last step of a random cycle: every row but one already drawn.
     Form1->ui->Check_random->setChecked(true);
@@ -315,7 +320,8 @@ void runOnce(Table& table, int items, bool measureMemory)
         if (row != left)
             Form1->Arr_random.add(row);
     }
-    const double last = timeMs([] { Form1->Btn_NextClick(); });
+    QCoreApplication::processEvents();
+    const double last = timeMs(step);
     if (Form1->ItemNo != left)
         std::exit(4);
     if (items <= 50000) {
