@@ -32,6 +32,17 @@ int Random::between(int low, int high)
     return std::uniform_int_distribution<int>(low, high)(generator());
 }
 
+std::vector<int> Random::shuffledRows(int n)
+{
+    std::vector<int> rows(static_cast<size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; ++i)
+        rows[static_cast<size_t>(i)] = i + 1;
+    // Position i takes a uniform draw from the rows not yet placed (Fisher and Yates).
+    for (int i = 0; i + 1 < n; ++i)
+        std::swap(rows[static_cast<size_t>(i)], rows[static_cast<size_t>(between(i, n - 1))]);
+    return rows;
+}
+
 void RandomRecord::reset()
 {
     // Clearing only the flags in use keeps a reset proportional to what was drawn.

@@ -9,6 +9,9 @@ void seedFromClock();
 void seed(std::uint64_t value); // Use only for testing.
 int below(int n); // uniform whole number in 0 .. n - 1; n must be at least 1
 int between(int low, int high); // uniform whole number in low .. high inclusive
+// The row numbers 1 .. n in a uniformly random order: every order as likely as with drawing
+// without repetition, in time proportional to n. Empty for n below 1.
+std::vector<int> shuffledRows(int n);
 } // namespace Random
 
 // The record of row numbers drawn in the current cycle of a random order without repetition,

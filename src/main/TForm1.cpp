@@ -2,6 +2,7 @@
 
 #include "app/Controls.h"
 #include "collections/TForm10.h"
+#include "windows/TForm5.h"
 #include "ui_TForm1.h"
 
 #include <QCloseEvent>
@@ -50,6 +51,7 @@ TForm1::TForm1(QWidget* parent)
     connect(ui->Check_random, &QCheckBox::toggled, this, &TForm1::Check_randomClick);
     connect(ui->Check_top, &QCheckBox::toggled, this, &TForm1::Check_topClick);
     connect(ui->BtnPrincPart, &QPushButton::clicked, this, &TForm1::BtnPrincPartClick);
+    connect(ui->Btn_list, &QPushButton::clicked, this, &TForm1::Btn_listClick);
     connect(ui->Btn_next, &QPushButton::clicked, this, &TForm1::Btn_NextClick);
     connect(ui->Btn_prev, &QPushButton::clicked, this, &TForm1::Btn_prevClick);
     connect(ui->Combo_mode, &QComboBox::activated, this, &TForm1::Combo_modeChange);
@@ -167,4 +169,9 @@ void TForm1::BtnPrincPartClick()
     Form10->show();
     Form10->raise();
     Form10->activateWindow();
+}
+
+void TForm1::Btn_listClick()
+{
+    Form5->Open();
 }

@@ -183,6 +183,7 @@ public:
 
     // --- The other windows ---
     void BtnPrincPartClick();
+    void Btn_listClick();
     void CentreOnMainWindow(QWidget* window) const;
 
     // --- Keys ---

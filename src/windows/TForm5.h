@@ -2,18 +2,23 @@
 
 #include "app/KeyPreview.h"
 #include "data/Items.h"
+#include "windows/ListColumnModel.h"
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
-class QStringListModel;
+class QLabel;
+class QTableView;
+class QTimer;
 
 namespace Ui {
 class TForm5;
 }
 
-// The List source window: the working list in two parallel lists.
+// The List source window: the working list in two parallel lists, in order or shuffled, side
+// by side or one above the other.
 class TForm5 : public QWidget, public KeyPreviewWindow
 {
     Q_OBJECT
@@ -23,15 +28,83 @@ public:
     ~TForm5() override;
 
     std::unique_ptr<Ui::TForm5> ui;
-    // The lists are views over string models: a million rows fill in one step.
-    QStringListModel* ListEngModel;
-    QStringListModel* ListGkModel;
+    // The lists are views over the window's share of the rows: a million rows fill in one step.
+    ListColumnModel* ListEngModel;
+    ListColumnModel* ListGkModel;
 
+    QChar LastLayout = QLatin1Char('V'); // 'V' side by side, 'H' one above the other
+    QString LastVertWidth = QStringLiteral("narrow"); // or "wide"
+    int LastIndex = 0; // the row last selected, from 0
+    int RandomListNo = 0; // the last row drawn by "Randomize"
+    QString Arr_PanelCaption(int k) const; // the source of the item shown in row k (from 1)
+
+    void Open(); // what the main window's "List" does
     void ClearLists();
-    // Fills ListEng with the top texts and ListGk with the bottom texts of rows 1..rows.
+    // Fills ListEng with the top texts and ListGk with the bottom texts of rows 1..rows, in
+    // order: the window starts again at its first row.
     void FillLists(const ItemTable& table, int rows);
 
+    void Vertical();
+    void Horizontal();
+    bool RowsInRandomOrder() const; // "Randomize" reads "Regular"
+
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
+    void ListEngClick();
+    void ListGkClick();
+    void ListEngMouseDown(const QPoint& pos);
+    void ListGkMouseDown(const QPoint& pos);
+    void ListEngMouseUp();
+    void ListGkMouseUp();
+    void ListEngMouseEnter();
+    void ListGkMouseEnter();
+    void ListEngMouseLeave();
+    void ListGkMouseLeave();
+    void ListEngContextPopup();
+    void ListGkContextPopup();
+    void BtnShowHideEngClick();
+    void BtnShowHideGkClick();
+    void RadVerClick();
+    void RadHorClick();
+    void RadVerMouseUp();
+    void RadHorMouseUp();
+    void BtnUpVertClick();
+    void BtnDownVertClick();
+    void BtnUpHorClick();
+    void BtnDownHorClick();
+    void BtnVertWidthClick();
+    void BtnVertWidthMouseEnter();
+    void BtnRandomClick();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Which list holds the Greek is fixed when the lists are filled, so that the fonts always
+    // match the texts even after "Greek on top" changes on the main window.
+    bool m_greekOnTop = false;
+    ListRows m_rows;
+    bool m_selectingFromCode = false;
+    QTableView* m_hintHeld = nullptr; // the list whose row hint waits for the mouse button held
+    QTimer* m_rowHintTimer;
+
+    void SetRows(ListRows rows);
+    void FitRowHeights();
+    void SelectRow(int row); // in both lists, without running their handlers
+    void RowSelected(QTableView* list, QTableView* other);
+    QString Caption(int row) const;
+    void ShowItemPanel();
+    void ApplyLanguageFonts();
+    void SetListFontSize(int points, int highest);
+    void ChangeFontSize(int step, int limit, int highest, std::uint8_t& setting, QLabel* label);
+    void ShowHide(QTableView* list);
+    void RowHintDown(QTableView* list, bool showsEnglish, const QPoint& pos);
+    void RowHintUp(QTableView* list);
+    void ListsGreyed(bool greyed);
 };
 
 extern TForm5* Form5;

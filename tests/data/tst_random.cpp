@@ -2,8 +2,11 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
+#include <vector>
 
 class TestRandom : public QObject
 {
@@ -15,6 +18,9 @@ private slots:
     void drawNewCoversEachNumberOnce_data();
     void drawNewCoversEachNumberOnce();
     void drawNewIsEvenAmongTheNumbersLeft();
+    void shuffledRowsArePermutations_data();
+    void shuffledRowsArePermutations();
+    void shuffledRowsAreUniform();
 };
 
 void TestRandom::drawsWithinRange()
@@ -131,6 +137,39 @@ void TestRandom::drawNewIsEvenAmongTheNumbersLeft()
             QVERIFY2(share > 0.8 / left && share < 1.2 / left, qPrintable(QStringLiteral("%1: %2").arg(no).arg(share)));
         }
     }
+}
+
+void TestRandom::shuffledRowsArePermutations_data()
+{
+    QTest::addColumn<int>("n");
+    for (int n : { -1, 0, 1, 2, 7, 1000 })
+        QTest::addRow("%d", n) << n;
+}
+
+void TestRandom::shuffledRowsArePermutations()
+{
+    QFETCH(int, n);
+    Random::seed(11);
+    std::vector<int> rows = Random::shuffledRows(n);
+    QCOMPARE(int(rows.size()), std::max(n, 0));
+    std::sort(rows.begin(), rows.end());
+    for (int i = 0; i < int(rows.size()); ++i)
+        QCOMPARE(rows[size_t(i)], i + 1);
+}
+
+void TestRandom::shuffledRowsAreUniform()
+{
+    // Each of the six orders of three rows within 3.7 standard deviations of a sixth: the common
+    // faulty shuffles (drawing from the whole range each time, or never leaving a row in place)
+    // miss by far more.
+    Random::seed(2024);
+    std::map<std::vector<int>, int> seen;
+    const int runs = 12000;
+    for (int i = 0; i < runs; ++i)
+        ++seen[Random::shuffledRows(3)];
+    QCOMPARE(seen.size(), size_t(6));
+    for (const auto& [order, times] : seen)
+        QVERIFY2(std::abs(times - runs / 6) < 150, qPrintable(QString::number(times)));
 }
 
 QTEST_GUILESS_MAIN(TestRandom)

@@ -1,4 +1,5 @@
-// Measures what grows with the size of Sources.txt, at several sizes in one run, and prints one
+// Measures what grows with the size of Sources.txt (the check and load, source choice, search,
+// the random order, the List source window), at several sizes in one run, and prints one
 // table. Beside the steps that once scanned or copied everything, the table shows that first
 // method too (a linear scan of the random record, whole tables copied), implemented here only,
 // and how many times slower it is. Run from the build folder:
@@ -14,6 +15,7 @@
 #include "data/SourcesFile.h"
 #include "main/TForm1.h"
 #include "ui_TForm1.h"
+#include "windows/TForm5.h"
 
 #include <QApplication>
 #include <QDir>
@@ -344,16 +346,13 @@ void runOnce(Table& table, int items, bool measureMemory)
             Form1->RandomStep();
     });
     Form1->ui->Check_random->setChecked(false);
-    if (items <= 1000) {
-        const double first = timeMs([&] {
-            std::vector<int> record;
-            for (int step = 0; step < rows; ++step)
-                linearRandomStep(record, rows);
-        });
-        table.addWithFirst("full random cycle", items, cycle, first);
-    } else {
-        table.addWithFirst("full random cycle", items, cycle, estimatedFullCycle(rows), true);
-    }
+    const bool firstCycleEstimated = items > 1000;
+    const double firstCycle = firstCycleEstimated ? estimatedFullCycle(rows) : timeMs([&] {
+        std::vector<int> record;
+        for (int step = 0; step < rows; ++step)
+            linearRandomStep(record, rows);
+    });
+    table.addWithFirst("full random cycle", items, cycle, firstCycle, firstCycleEstimated);
 
     // Each search starts from the idle state, so it also saves the working list.
     const struct
@@ -373,6 +372,20 @@ void runOnce(Table& table, int items, bool measureMemory)
             table.addWithFirst("End search", items, end, end + timeMs([] { copyWhole(Form1->Arr_work_prev); }));
     }
     Form1->ui->ChkWholeWord->setChecked(false);
+
+    // The List source window over the whole working list; each figure includes the paint.
+    table.add("List source: open (fill, lay out, show)", items, timeMs([] {
+        Form1->Btn_listClick();
+        QCoreApplication::processEvents();
+    }));
+    const double shuffle = timeMs([] {
+        Form5->BtnRandomClick();
+        QCoreApplication::processEvents();
+    });
+    // The first method drew the order like a random cycle, searching the record linearly.
+    table.addWithFirst("List source: \"Randomize\"", items, shuffle, shuffle + firstCycle, firstCycleEstimated);
+    Form5->BtnRandomClick(); // back to the working list's order
+    Form5->close();
 
     DestroyWindows();
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "data/Items.h"
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+#include <vector>
+
+// The rows of the List source window: its own share of a table of items, rows 1..count, in
+// order or in an order of its own. Sharing the table, rather than copying each text into a
+// list, is what lets a million rows fill in one step.
+struct ListRows
+{
+    ItemTable table;
+    int count = 0;
+    std::vector<int> order; // the table rows in the order shown; empty while in order
+
+    const Item& item(int row) const; // row from 0
+};
+
+// One column of those rows (the top or the bottom texts) for a list view.
+class ListColumnModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Column
+    {
+        Top,
+        Bottom,
+    };
+    ListColumnModel(const ListRows& rows, Column column, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QStringList stringList() const; // the texts in the order shown
+
+    // Bracket every change of the shared rows.
+    void beginChange() { beginResetModel(); }
+    void endChange() { endResetModel(); }
+    // Shows no rows while on: a view changes the height of no rows faster than of a million.
+    void setSuspended(bool suspended);
+
+private:
+    const ListRows& m_rows;
+    Column m_column;
+    bool m_suspended = false;
+};

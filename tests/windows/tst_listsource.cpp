@@ -1,0 +1,749 @@
+// The List source window: opening from "List", the three layouts, font sizes, mirrored rows,
+// row hints, hiding a column, the random order of its own, and closing.
+#include "app/Controls.h"
+#include "app/Hints.h"
+#include "data/Random.h"
+#include "data/TextLines.h"
+#include "main/TForm1.h"
+#include "support/TestSupport.h"
+#include "ui_TForm1.h"
+#include "ui_TForm5.h"
+#include "windows/TForm5.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QTest>
+#include <QToolTip>
+
+#include <map>
+
+using TestSupport::Program;
+
+namespace {
+// 40 items: "Alpha" 15, "Beta" 22 (under two headings of the same name), "Single" 1,
+// "Pair" 2, and "Empty" none.
+QByteArray vocabulary()
+{
+    const std::map<int, QByteArray> headings{ { 1, "Alpha" }, { 16, "Beta" }, { 31, "Beta" }, { 38, "Single" },
+        { 39, "Pair" } };
+    QByteArray out;
+    for (int i = 1; i <= 40; ++i) {
+        if (headings.count(i))
+            out += "*" + headings.at(i) + "\r\n";
+        out += "word " + QByteArray::number(i) + "*lo&gov " + QByteArray::number(i) + "\r\n";
+    }
+    return out + "*Empty\r\n";
+}
+
+Ui::TForm1& main()
+{
+    return *Form1->ui;
+}
+
+Ui::TForm5& list()
+{
+    return *Form5->ui;
+}
+
+void choose(const QString& source)
+{
+    const int index = main().Combo_src->findText(source, Qt::MatchExactly);
+    QVERIFY2(index >= 0, qPrintable(source));
+    main().Combo_src->setCurrentIndex(index);
+    emit main().Combo_src->activated(index);
+}
+
+void click(QAbstractButton* button)
+{
+    QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(button->objectName()));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void openList()
+{
+    click(main().Btn_list);
+    QVERIFY(Form5->isVisible());
+}
+
+QStringList rows(QTableView* view)
+{
+    return static_cast<ListColumnModel*>(view->model())->stringList();
+}
+
+QRect rowRect(QTableView* view, int row)
+{
+    view->scrollTo(view->model()->index(row, 0));
+    return view->visualRect(view->model()->index(row, 0));
+}
+
+void clickRow(QTableView* view, int row)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowRect(view, row).center());
+}
+
+// The top and bottom texts of the working list, in order.
+QStringList workingColumn(bool top)
+{
+    QStringList texts;
+    for (int row = 1; row <= Form1->WorkingCount; ++row)
+        texts << (top ? Form1->Arr_work.row(row).top : Form1->Arr_work.row(row).bottom);
+    return texts;
+}
+
+// The working-list item whose top text is `top` (the tops of the fixture are unique).
+Item itemWithTop(const QString& top)
+{
+    for (int row = 1; row <= Form1->WorkingCount; ++row) {
+        if (Form1->Arr_work.row(row).top == top)
+            return Form1->Arr_work.row(row);
+    }
+    return {};
+}
+
+struct Geometry
+{
+    int windowWidth;
+    QRect listEng, listGk;
+    int showHideEng, pnlItem, showHideGk, radVer, radHor, btnRandom;
+};
+const std::map<QString, Geometry> Layouts{
+    { "narrow", { 476, { 18, 14, 208, 529 }, { 243, 14, 208, 529 }, 68, 189, 295, 144, 243, 362 } },
+    { "wide", { 730, { 18, 14, 336, 529 }, { 371, 14, 336, 529 }, 126, 310, 495, 269, 368, 614 } },
+    { "horizontal", { 730, { 18, 14, 687, 257 }, { 18, 286, 687, 256 }, 126, 310, 495, 269, 368, 614 } },
+};
+
+void verifyLayout(const QString& name)
+{
+    const Geometry& g = Layouts.at(name);
+    const bool vertical = name != "horizontal";
+    QCOMPARE(Form5->width(), g.windowWidth);
+    QCOMPARE(list().ListEng->geometry(), g.listEng);
+    QCOMPARE(list().ListGk->geometry(), g.listGk);
+    QCOMPARE(list().BtnShowHideEng->x(), g.showHideEng);
+    QCOMPARE(list().PnlItem->x(), g.pnlItem);
+    QCOMPARE(list().BtnShowHideGk->x(), g.showHideGk);
+    QCOMPARE(list().RadVer->x(), g.radVer);
+    QCOMPARE(list().BtnVertWidth->x(), g.radVer);
+    QCOMPARE(list().RadHor->x(), g.radHor);
+    QCOMPARE(list().BtnRandom->x(), g.btnRandom);
+    QCOMPARE(list().RadVer->isChecked(), vertical);
+    QCOMPARE(list().RadHor->isChecked(), !vertical);
+    QCOMPARE(list().BtnVertWidth->isEnabled(), vertical);
+    if (vertical)
+        QCOMPARE(list().BtnVertWidth->text(), name == "wide" ? QString(">> <<") : QString("<< >>"));
+    for (QWidget* control :
+        std::initializer_list<QWidget*>{ list().BtnUpVert, list().BtnDownVert, list().LblFontSizeListVert })
+        QVERIFY2(control->isVisible() == vertical, qPrintable(control->objectName()));
+    for (QWidget* control :
+        std::initializer_list<QWidget*>{ list().BtnUpHor, list().BtnDownHor, list().LblFontSizeListHor })
+        QVERIFY2(control->isVisible() == !vertical, qPrintable(control->objectName()));
+    if (vertical)
+        QCOMPARE(list().BtnUpVert->x(), 18);
+    else
+        QCOMPARE(list().LblFontSizeListHor->x(), 68);
+    // Centred on the main window.
+    QCOMPARE(Form5->frameGeometry().center(), Form1->frameGeometry().center());
+}
+
+void chooseLayout(const QString& name)
+{
+    if (name == "horizontal") {
+        click(list().RadHor);
+        return;
+    }
+    if (!list().RadVer->isChecked())
+        click(list().RadVer);
+    if ((list().BtnVertWidth->text() == ">> <<") != (name == "wide"))
+        click(list().BtnVertWidth);
+}
+
+QString caption()
+{
+    return Form5->windowTitle();
+}
+
+void sendEnterLeave(QWidget* widget, bool enter)
+{
+    if (enter) {
+        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(widget, &event);
+    } else {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(widget, &event);
+    }
+}
+} // namespace
+
+class TestListSource : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openingListsTheWorkingListInOrder();
+    void selectingARowMirrorsIt_data();
+    void selectingARowMirrorsIt();
+    void randomRowsNameTheirOwnSource();
+    void randomizingSmallLists_data();
+    void randomizingSmallLists();
+    void regularRestoresWorkingListOrder();
+    void fontSizesStopAtTheirLimits_data();
+    void fontSizesStopAtTheirLimits();
+    void bothSizesReachSettingsFile();
+    void sizesOutsideTheRangeAreShownWithinIt();
+    void layoutsApplyTheirGeometry_data();
+    void layoutsApplyTheirGeometry();
+    void layoutAndWidthRememberedAcrossClosing_data();
+    void layoutAndWidthRememberedAcrossClosing();
+    void greekOnTopSwapsFontsAndHints_data();
+    void greekOnTopSwapsFontsAndHints();
+    void fontsFollowTheListsNotLaterSwaps();
+    void hintTimesInsideAndOutsideTheLists();
+    void showHideByButtonAndRightClick_data();
+    void showHideByButtonAndRightClick();
+    void sourceChangeWhileOpenStartsInOrder();
+    void itemPanelFitsSevenFigureCounts();
+    void returningKeepsRandomRows();
+    void mainWindowItemUntouched();
+
+private:
+    std::unique_ptr<Program> m_program;
+};
+
+void TestListSource::init()
+{
+    Random::seed(99);
+    m_program = TestSupport::startShown(vocabulary());
+    QVERIFY(m_program);
+    QCOMPARE(Form1->WorkingCount, 40);
+}
+
+void TestListSource::cleanup()
+{
+    m_program.reset();
+}
+
+void TestListSource::openingListsTheWorkingListInOrder()
+{
+    openList();
+    QCOMPARE(rows(list().ListEng), workingColumn(true));
+    QCOMPARE(rows(list().ListGk), workingColumn(false));
+    QVERIFY(!Form5->isModal());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(list().PnlItem->text(), QString("1 / 40"));
+    QCOMPARE(caption(), QString("ALL SOURCES: Alpha"));
+    QCOMPARE(list().BtnRandom->text(), QString("Randomize"));
+    QCOMPARE(list().ListEng->currentIndex().row(), 0);
+    QCOMPARE(list().ListGk->currentIndex().row(), 0);
+    QCOMPARE(list().LblFontSizeListVert->text(), QString("[14]"));
+    QCOMPARE(list().ListEng->font().pointSize(), 14);
+    verifyLayout("narrow");
+
+    choose("Beta");
+    click(main().Btn_list);
+    QCOMPARE(caption(), QString("Beta"));
+    QCOMPARE(list().PnlItem->text(), QString("1 / 22"));
+    QCOMPARE(rows(list().ListEng).first(), QString("word 16"));
+}
+
+void TestListSource::selectingARowMirrorsIt_data()
+{
+    QTest::addColumn<bool>("inGreekList");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("English list, mouse") << false << false;
+    QTest::newRow("Greek list, mouse") << true << false;
+    QTest::newRow("English list, keyboard") << false << true;
+    QTest::newRow("Greek list, keyboard") << true << true;
+}
+
+void TestListSource::selectingARowMirrorsIt()
+{
+    QFETCH(bool, inGreekList);
+    QFETCH(bool, byKeyboard);
+    openList();
+    QTableView* view = inGreekList ? list().ListGk : list().ListEng;
+    QTableView* other = inGreekList ? list().ListEng : list().ListGk;
+    if (byKeyboard) {
+        view->setFocus();
+        for (int i = 0; i < 11; ++i)
+            QTest::keyClick(view, Qt::Key_Down);
+    } else {
+        clickRow(view, 11);
+    }
+    QCOMPARE(view->currentIndex().row(), 11);
+    QCOMPARE(other->currentIndex().row(), 11);
+    QVERIFY(other->selectionModel()->isRowSelected(11, {}));
+    QCOMPARE(Form5->LastIndex, 11);
+    QCOMPARE(list().PnlItem->text(), QString("12 / 40"));
+    QCOMPARE(caption(), QString("ALL SOURCES: Alpha"));
+
+    clickRow(other, 20);
+    QCOMPARE(view->currentIndex().row(), 20);
+    QCOMPARE(list().PnlItem->text(), QString("21 / 40"));
+    QCOMPARE(caption(), QString("ALL SOURCES: Beta"));
+    QCOMPARE(main().Panel_itemno->text(), QString("1 of 40"));
+}
+
+void TestListSource::randomRowsNameTheirOwnSource()
+{
+    openList();
+    click(list().BtnRandom);
+    QCOMPARE(list().BtnRandom->text(), QString("Regular"));
+    const QStringList tops = rows(list().ListEng);
+    const QStringList bottoms = rows(list().ListGk);
+    QStringList sortedTops = tops;
+    QStringList sortedWorking = workingColumn(true);
+    sortedTops.sort();
+    sortedWorking.sort();
+    QCOMPARE(sortedTops, sortedWorking);
+    QVERIFY(tops != workingColumn(true));
+    QCOMPARE(caption(), "ALL SOURCES (Randomized): " + itemWithTop(tops.first()).source);
+    QCOMPARE(list().PnlItem->text(), QString("1 / 40"));
+
+    QSet<QString> sourcesSeen;
+    for (int row = 0; row < tops.size(); ++row) {
+        clickRow(list().ListEng, row);
+        const Item item = itemWithTop(tops.at(row));
+        QCOMPARE(bottoms.at(row), item.bottom);
+        QCOMPARE(caption(), "ALL SOURCES (Randomized): " + item.source);
+        QCOMPARE(list().PnlItem->text(), QString("%1 / 40").arg(row + 1));
+        sourcesSeen << item.source;
+    }
+    QCOMPARE(sourcesSeen.size(), 4);
+
+    choose("Beta");
+    click(main().Btn_list);
+    click(list().BtnRandom);
+    QCOMPARE(caption(), QString("Beta  (Randomized)"));
+    clickRow(list().ListGk, 7);
+    QCOMPARE(caption(), QString("Beta  (Randomized)"));
+}
+
+void TestListSource::randomizingSmallLists_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("tops");
+    QTest::newRow("one item") << "Single" << QStringList{ "word 38" };
+    QTest::newRow("two items") << "Pair" << QStringList{ "word 39", "word 40" };
+    QTest::newRow("no item") << "Empty" << QStringList{};
+}
+
+void TestListSource::randomizingSmallLists()
+{
+    QFETCH(QString, source);
+    QFETCH(QStringList, tops);
+    openList();
+    // The window stays open across a change to a source too small for "List".
+    choose(source);
+    QCOMPARE(rows(list().ListEng), tops);
+    QSet<QStringList> orders;
+    for (int round = 0; round < 20; ++round) {
+        click(list().BtnRandom);
+        QCOMPARE(list().BtnRandom->text(), QString("Regular"));
+        const QStringList shown = rows(list().ListEng);
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()), QSet<QString>(tops.begin(), tops.end()));
+        QCOMPARE(shown.size(), tops.size());
+        QCOMPARE(rows(list().ListGk).size(), tops.size());
+        QCOMPARE(list().PnlItem->text(), tops.isEmpty() ? QString("0 / 0") : QString("1 / %1").arg(tops.size()));
+        QCOMPARE(caption(), source + "  (Randomized)");
+        orders << shown;
+        click(list().BtnRandom);
+        QCOMPARE(rows(list().ListEng), tops);
+    }
+    QCOMPARE(orders.size(), tops.size() == 2 ? 2 : 1);
+}
+
+void TestListSource::regularRestoresWorkingListOrder()
+{
+    openList();
+    click(list().BtnRandom);
+    clickRow(list().ListEng, 9);
+    click(list().BtnRandom);
+    QCOMPARE(list().BtnRandom->text(), QString("Randomize"));
+    QCOMPARE(rows(list().ListEng), workingColumn(true));
+    QCOMPARE(rows(list().ListGk), workingColumn(false));
+    QCOMPARE(Form5->LastIndex, 0);
+    QCOMPARE(list().ListEng->currentIndex().row(), 0);
+    QCOMPARE(list().ListGk->currentIndex().row(), 0);
+    QCOMPARE(list().PnlItem->text(), QString("1 / 40"));
+    QCOMPARE(caption(), QString("ALL SOURCES: Alpha"));
+    QCOMPARE(ControlColours::background(list().ListEng), Colours::clWindow);
+    QCOMPARE(ControlColours::background(list().ListGk), Colours::clWindow);
+}
+
+void TestListSource::fontSizesStopAtTheirLimits_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("highest");
+    QTest::newRow("vertical") << "narrow" << 20;
+    QTest::newRow("horizontal") << "horizontal" << 30;
+}
+
+void TestListSource::fontSizesStopAtTheirLimits()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, highest);
+    const bool vertical = layout != "horizontal";
+    openList();
+    chooseLayout(layout);
+    QPushButton* up = vertical ? list().BtnUpVert : list().BtnUpHor;
+    QPushButton* down = vertical ? list().BtnDownVert : list().BtnDownHor;
+    QLabel* label = vertical ? list().LblFontSizeListVert : list().LblFontSizeListHor;
+    clickRow(list().ListGk, 5);
+    auto verifySize = [&](int size) {
+        QCOMPARE(list().ListEng->font().pointSize(), size);
+        QCOMPARE(list().ListGk->font().pointSize(), size);
+        QCOMPARE(label->text(), QString("[%1]").arg(size));
+        QCOMPARE(int(vertical ? Form1->FontSizeListVert : Form1->FontSizeListHor), size);
+        // Every row, the last as much as the first, is high enough for the new fonts.
+        for (QTableView* view : { list().ListEng, list().ListGk }) {
+            const int last = view->model()->rowCount() - 1;
+            QVERIFY(view->rowHeight(0) >= QFontMetrics(view->font()).height());
+            QCOMPARE(view->rowHeight(last), view->rowHeight(0));
+        }
+        // Side by side, each row stands level with its partner.
+        QCOMPARE(list().ListGk->rowHeight(0), list().ListEng->rowHeight(0));
+        QCOMPARE(list().ListEng->currentIndex().row(), 5);
+        QCOMPARE(list().ListGk->currentIndex().row(), 5);
+    };
+    for (int press = 1; press <= 25; ++press) {
+        click(up);
+        verifySize(std::min(14 + press, highest));
+    }
+    for (int press = 1; press <= 25; ++press) {
+        click(down);
+        verifySize(std::max(highest - press, 10));
+    }
+    click(up);
+    verifySize(11);
+
+    // The other layout keeps its own size, and this one finds its size again.
+    chooseLayout(vertical ? "horizontal" : "narrow");
+    QCOMPARE(list().ListEng->font().pointSize(), 14);
+    QCOMPARE((vertical ? list().LblFontSizeListHor : list().LblFontSizeListVert)->text(), QString("[14]"));
+    chooseLayout(layout);
+    verifySize(11);
+}
+
+void TestListSource::bothSizesReachSettingsFile()
+{
+    openList();
+    click(list().BtnDownVert);
+    click(list().BtnDownVert);
+    chooseLayout("horizontal");
+    for (int i = 0; i < 3; ++i)
+        click(list().BtnUpHor);
+    Form5->close();
+    Form1->close();
+    const QStringList written = TextLines::split(Program::readFile(m_program->file("Settings.ini")));
+    QVERIFY(written.size() >= 7);
+    QCOMPARE(written.at(5), QString("12"));
+    QCOMPARE(written.at(6), QString("17"));
+}
+
+void TestListSource::sizesOutsideTheRangeAreShownWithinIt()
+{
+    // Settings.ini is edited by hand: sizes of 0 and 200 must leave readable lists whose
+    // buttons still work.
+    m_program.reset();
+    const QByteArray settings = "-16777201\r\n-16777211\r\n15793151\r\n18\r\n16\r\n0\r\n200\r\nTimes New Roman\r\n"
+                                "Black\r\nBlack\r\n16777215\r\n15793151\r\nQuoteAtStartupNo\r\n";
+    m_program = std::make_unique<Program>(Program::Options{ true, vocabulary(), true },
+        [&](const QString& folder) { Program::writeFile(QDir(folder).filePath("Settings.ini"), settings); });
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    openList();
+    QCOMPARE(list().ListEng->font().pointSize(), 10);
+    QCOMPARE(list().LblFontSizeListVert->text(), QString("[10]"));
+    click(list().BtnUpVert);
+    QCOMPARE(list().ListEng->font().pointSize(), 11);
+    QCOMPARE(int(Form1->FontSizeListVert), 11);
+    chooseLayout("horizontal");
+    QCOMPARE(list().ListGk->font().pointSize(), 30);
+    QCOMPARE(list().LblFontSizeListHor->text(), QString("[30]"));
+    click(list().BtnDownHor);
+    QCOMPARE(list().ListGk->font().pointSize(), 29);
+    QCOMPARE(int(Form1->FontSizeListHor), 29);
+}
+
+void TestListSource::layoutsApplyTheirGeometry_data()
+{
+    // Steps: a button to click ("Vertical", "Horizontal", "width") and the layout it must give.
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("layouts");
+    QTest::newRow("narrow to wide and back") << QStringList{ "width", "width" } << QStringList{ "wide", "narrow" };
+    QTest::newRow("narrow, horizontal, vertical")
+        << QStringList{ "Horizontal", "Vertical" } << QStringList{ "horizontal", "narrow" };
+    QTest::newRow("wide, horizontal, vertical")
+        << QStringList{ "width", "Horizontal", "Vertical" } << QStringList{ "wide", "horizontal", "wide" };
+}
+
+void TestListSource::layoutsApplyTheirGeometry()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, layouts);
+    openList();
+    verifyLayout("narrow");
+    clickRow(list().ListGk, 6);
+    for (int step = 0; step < clicks.size(); ++step) {
+        const QString& button = clicks.at(step);
+        const std::map<QString, QAbstractButton*> buttons{ { "width", list().BtnVertWidth },
+            { "Vertical", list().RadVer }, { "Horizontal", list().RadHor } };
+        click(buttons.at(button));
+        verifyLayout(layouts.at(step));
+        // The row last clicked stays selected.
+        QCOMPARE(list().ListEng->currentIndex().row(), 6);
+        QCOMPARE(list().ListGk->currentIndex().row(), 6);
+        QCOMPARE(list().PnlItem->text(), QString("7 / 40"));
+    }
+}
+
+void TestListSource::layoutAndWidthRememberedAcrossClosing_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("wide, close box") << "wide" << false;
+    QTest::newRow("wide, Esc") << "wide" << true;
+    QTest::newRow("horizontal, close box") << "horizontal" << false;
+    QTest::newRow("horizontal, Esc") << "horizontal" << true;
+    QTest::newRow("narrow, Esc") << "narrow" << true;
+}
+
+void TestListSource::layoutAndWidthRememberedAcrossClosing()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, byEscape);
+    openList();
+    chooseLayout("wide");
+    chooseLayout(layout);
+    clickRow(list().ListEng, 30);
+    if (byEscape)
+        QTest::keyClick(list().ListEng, Qt::Key_Escape);
+    else
+        QVERIFY(Form5->close());
+    QVERIFY(!Form5->isVisible());
+    QCOMPARE(Form5->LastLayout, layout == "horizontal" ? QChar('H') : QChar('V'));
+
+    openList();
+    verifyLayout(layout);
+    // Each opening starts again at the first row.
+    QCOMPARE(list().ListEng->currentIndex().row(), 0);
+    QCOMPARE(list().PnlItem->text(), QString("1 / 40"));
+    if (layout == "horizontal") {
+        // The width chosen before stays for the vertical layout.
+        click(list().RadVer);
+        verifyLayout("wide");
+    }
+}
+
+void TestListSource::greekOnTopSwapsFontsAndHints_data()
+{
+    QTest::addColumn<bool>("greekOnTop");
+    QTest::newRow("English on top") << false;
+    QTest::newRow("Greek on top") << true;
+}
+
+void TestListSource::greekOnTopSwapsFontsAndHints()
+{
+    QFETCH(bool, greekOnTop);
+    main().Check_top->setChecked(greekOnTop);
+    openList();
+    QCOMPARE(rows(list().ListEng).first(), greekOnTop ? QString("lo&gov 1") : QString("word 1"));
+    QCOMPARE(list().ListEng->font().family(), greekOnTop ? QString("SPIonic") : Form1->FontType);
+    QCOMPARE(list().ListGk->font().family(), greekOnTop ? Form1->FontType : QString("SPIonic"));
+    QCOMPARE(list().BtnShowHideEng->toolTip(), greekOnTop ? QString("Greek") : QString("English"));
+    QCOMPARE(list().BtnShowHideGk->toolTip(), greekOnTop ? QString("English") : QString("Greek"));
+
+    // Holding the mouse button on a row shows its English text in full, never the Greek.
+    QTableView* english = greekOnTop ? list().ListGk : list().ListEng;
+    QTableView* greek = greekOnTop ? list().ListEng : list().ListGk;
+    sendEnterLeave(english, true);
+    const QPoint row4 = rowRect(english, 4).center();
+    QTest::mousePress(english->viewport(), Qt::LeftButton, {}, row4);
+    QCOMPARE(english->toolTip(), QString("word 5"));
+    QTRY_COMPARE(QToolTip::text(), QString("word 5"));
+    QTest::mouseRelease(english->viewport(), Qt::LeftButton, {}, row4);
+    QCOMPARE(english->toolTip(), QString());
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    QTest::mousePress(greek->viewport(), Qt::LeftButton, {}, rowRect(greek, 2).center());
+    QCOMPARE(greek->currentIndex().row(), 2);
+    QCOMPARE(greek->toolTip(), QString());
+    QTest::qWait(2 * Hints::delay() + 50);
+    QVERIFY(!QToolTip::isVisible());
+    QTest::mouseRelease(greek->viewport(), Qt::LeftButton, {}, rowRect(greek, 2).center());
+}
+
+void TestListSource::fontsFollowTheListsNotLaterSwaps()
+{
+    // "Greek on top" swaps the working list, not the rows already in the window: the fonts must
+    // go on matching the rows when the window is activated again.
+    openList();
+    main().Check_top->setChecked(true);
+    Form1->activateWindow();
+    QTRY_VERIFY(Form1->isActiveWindow());
+    Form5->activateWindow();
+    QTRY_VERIFY(Form5->isActiveWindow());
+    QCOMPARE(rows(list().ListEng).first(), QString("word 1"));
+    QCOMPARE(list().ListEng->font().family(), Form1->FontType);
+    QCOMPARE(list().ListGk->font().family(), QString("SPIonic"));
+    QCOMPARE(list().BtnShowHideEng->toolTip(), QString("English"));
+
+    // "Regular" refills from the working list as it now stands, Greek on top.
+    click(list().BtnRandom);
+    click(list().BtnRandom);
+    QCOMPARE(rows(list().ListEng).first(), QString("lo&gov 1"));
+    QCOMPARE(list().ListEng->font().family(), QString("SPIonic"));
+    QCOMPARE(list().BtnShowHideEng->toolTip(), QString("Greek"));
+}
+
+void TestListSource::hintTimesInsideAndOutsideTheLists()
+{
+    openList();
+    QCOMPARE(Hints::delay(), 500);
+    QCOMPARE(Hints::displayTime(), 5000);
+    for (QTableView* view : { list().ListEng, list().ListGk }) {
+        sendEnterLeave(view, true);
+        QCOMPARE(Hints::delay(), 50);
+        QCOMPARE(Hints::displayTime(), 8000);
+        sendEnterLeave(view, false);
+        QCOMPARE(Hints::delay(), 500);
+        QCOMPARE(Hints::displayTime(), 5000);
+    }
+    // Esc while the mouse is still on a list: the rest of the program gets its times back.
+    sendEnterLeave(list().ListGk, true);
+    QTest::keyClick(list().ListGk, Qt::Key_Escape);
+    QVERIFY(!Form5->isVisible());
+    QCOMPARE(Hints::delay(), 500);
+    QCOMPARE(Hints::displayTime(), 5000);
+}
+
+void TestListSource::showHideByButtonAndRightClick_data()
+{
+    QTest::addColumn<bool>("greekColumn");
+    QTest::addColumn<bool>("byRightClick");
+    QTest::newRow("English, button") << false << false;
+    QTest::newRow("Greek, button") << true << false;
+    QTest::newRow("English, right-click") << false << true;
+    QTest::newRow("Greek, right-click") << true << true;
+}
+
+void TestListSource::showHideByButtonAndRightClick()
+{
+    QFETCH(bool, greekColumn);
+    QFETCH(bool, byRightClick);
+    openList();
+    QTableView* view = greekColumn ? list().ListGk : list().ListEng;
+    QTableView* other = greekColumn ? list().ListEng : list().ListGk;
+    auto press = [&] {
+        if (byRightClick) {
+            const QPoint at = rowRect(view, 3).center();
+            QTest::mouseClick(view->viewport(), Qt::RightButton, {}, at);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view->viewport(), &event);
+        } else {
+            click(greekColumn ? list().BtnShowHideGk : list().BtnShowHideEng);
+        }
+    };
+    press();
+    // The right button hides without selecting the row under it.
+    QCOMPARE(view->currentIndex().row(), 0);
+    QCOMPARE(list().PnlItem->text(), QString("1 / 40"));
+    QCOMPARE(ControlColours::text(view), Colours::clWhite);
+    QCOMPARE(view->palette().color(QPalette::Text), QColor(Qt::white));
+    QCOMPARE(ControlColours::text(other), Colours::clWindowText);
+    QCOMPARE(rows(view), workingColumn(!greekColumn));
+    press();
+    QCOMPARE(ControlColours::text(view), Colours::clWindowText);
+    QVERIFY(view->palette().color(QPalette::Text) != QColor(Qt::white));
+}
+
+void TestListSource::sourceChangeWhileOpenStartsInOrder()
+{
+    openList();
+    click(list().BtnRandom);
+    clickRow(list().ListEng, 12);
+    choose("Beta");
+    QCOMPARE(rows(list().ListEng), workingColumn(true));
+    QCOMPARE(rows(list().ListEng).size(), 22);
+    QCOMPARE(list().BtnRandom->text(), QString("Randomize"));
+    QCOMPARE(list().PnlItem->text(), QString("1 / 22"));
+    QCOMPARE(caption(), QString("Beta"));
+    QCOMPARE(list().ListGk->currentIndex().row(), 0);
+    clickRow(list().ListGk, 21);
+    QCOMPARE(caption(), QString("Beta"));
+    QCOMPARE(list().PnlItem->text(), QString("22 / 22"));
+}
+
+void TestListSource::itemPanelFitsSevenFigureCounts()
+{
+    openList();
+    ItemTable million;
+    million.reserve(1000000);
+    for (int i = 0; i < 1000000; ++i)
+        million.append({ "S", "e", "g" });
+    Form5->FillLists(million, million.count());
+    QCOMPARE(list().ListEng->model()->rowCount(), 1000000);
+    list().ListGk->setCurrentIndex(list().ListGk->model()->index(999999, 0));
+    QCOMPARE(list().PnlItem->text(), QString("1000000 / 1000000"));
+    QVERIFY(QFontMetrics(list().PnlItem->font()).horizontalAdvance(list().PnlItem->text())
+        <= list().PnlItem->contentsRect().width());
+    QCOMPARE(list().ListEng->currentIndex().row(), 999999);
+}
+
+void TestListSource::returningKeepsRandomRows()
+{
+    openList();
+    click(list().BtnRandom);
+    clickRow(list().ListEng, 3);
+    const QStringList order = rows(list().ListEng);
+    const QString expected = "ALL SOURCES (Randomized): " + itemWithTop(order.at(3)).source;
+    QCOMPARE(caption(), expected);
+    Form1->activateWindow();
+    QTRY_VERIFY(Form1->isActiveWindow());
+    Form5->activateWindow();
+    QTRY_VERIFY(Form5->isActiveWindow());
+    QCOMPARE(rows(list().ListEng), order);
+    QCOMPARE(list().BtnRandom->text(), QString("Regular"));
+    QCOMPARE(caption(), expected);
+    QCOMPARE(list().PnlItem->text(), QString("4 / 40"));
+    QCOMPARE(list().ListGk->currentIndex().row(), 3);
+}
+
+void TestListSource::mainWindowItemUntouched()
+{
+    main().Check_random->setChecked(true);
+    for (int i = 0; i < 5; ++i)
+        click(main().Btn_next);
+    const int itemNo = Form1->ItemNo;
+    const QString shown = main().Red_Eng->toPlainText() + " / " + main().Red_Gk->toPlainText();
+    const QString counter = main().Panel_itemno->text();
+    QList<int> drawn;
+    for (int i = 1; i <= Form1->RandomItemsTillNow(); ++i)
+        drawn << Form1->Arr_random.entry(i);
+    QCOMPARE(drawn.size(), 6);
+
+    openList();
+    clickRow(list().ListEng, 17);
+    click(list().BtnRandom);
+    clickRow(list().ListGk, 5);
+    chooseLayout("wide");
+    chooseLayout("horizontal");
+    click(list().BtnUpHor);
+    click(list().BtnShowHideEng);
+    click(list().BtnRandom);
+    QTest::keyClick(list().ListEng, Qt::Key_Escape);
+
+    QCOMPARE(Form1->ItemNo, itemNo);
+    QCOMPARE(main().Red_Eng->toPlainText() + " / " + main().Red_Gk->toPlainText(), shown);
+    QCOMPARE(main().Panel_itemno->text(), counter);
+    QList<int> after;
+    for (int i = 1; i <= Form1->RandomItemsTillNow(); ++i)
+        after << Form1->Arr_random.entry(i);
+    QCOMPARE(after, drawn);
+}
+
+QTEST_MAIN(TestListSource)
+#include "tst_listsource.moc"
