@@ -386,6 +386,13 @@ void runOnce(Table& table, int items, bool measureMemory)
     table.addWithFirst("List source: \"Randomize\"", items, shuffle, shuffle + firstCycle, firstCycleEstimated);
     Form5->BtnRandomClick(); // back to the working list's order
     Form5->close();
+    Form1->ui->Check_top->setChecked(true);
+    table.add("List source: open with Greek on top", items, timeMs([] {
+        Form1->Btn_listClick();
+        QCoreApplication::processEvents();
+    }));
+    Form5->close();
+    Form1->ui->Check_top->setChecked(false);
 
     DestroyWindows();
 }
