@@ -49,6 +49,8 @@ void RandomRecord::reset()
     for (int no : m_drawn)
         m_isDrawn[static_cast<size_t>(no)] = false;
     m_drawn.clear();
+    m_left.clear();
+    m_leftOf = 0;
 }
 
 bool RandomRecord::contains(int no) const
@@ -62,8 +64,49 @@ void RandomRecord::add(int no)
         return;
     if (static_cast<size_t>(no) >= m_isDrawn.size())
         m_isDrawn.resize(static_cast<size_t>(no) + 1, false);
+    if (m_leftOf != 0 && !contains(no)) {
+        const auto found = std::find(m_left.begin(), m_left.end(), no);
+        if (found != m_left.end()) {
+            *found = m_left.back();
+            m_left.pop_back();
+        }
+    }
     m_isDrawn[static_cast<size_t>(no)] = true;
     m_drawn.push_back(no);
+}
+
+int RandomRecord::drawNew(int rows)
+{
+    if (rows < 1)
+        return 0;
+    if (tillNow() * 2 < rows) {
+        // At least half the numbers are new, so this takes two tries at most on average.
+        int no;
+        do
+            no = Random::between(1, rows);
+        while (contains(no));
+        add(no);
+        return no;
+    }
+    if (m_leftOf != rows) {
+        if (m_isDrawn.size() <= static_cast<size_t>(rows))
+            m_isDrawn.resize(static_cast<size_t>(rows) + 1, false);
+        m_left.clear();
+        for (int no = 1; no <= rows; ++no) {
+            if (!contains(no))
+                m_left.push_back(no);
+        }
+        m_leftOf = rows;
+    }
+    if (m_left.empty())
+        return 0;
+    const size_t pick = static_cast<size_t>(Random::below(static_cast<int>(m_left.size())));
+    const int no = m_left[pick];
+    m_left[pick] = m_left.back();
+    m_left.pop_back();
+    m_isDrawn[static_cast<size_t>(no)] = true; // within the flags: it was listed from them
+    m_drawn.push_back(no);
+    return no;
 }
 
 int RandomRecord::entry(int index) const

@@ -25,8 +25,15 @@ public:
     bool contains(int no) const;
     void add(int no);
     int entry(int index) const; // 1-based, 0 outside 1..tillNow()
+    // Draws a number from 1..rows that is not in the record, each such number equally likely,
+    // and adds it. Returns 0, adding nothing, when the record already holds all of 1..rows.
+    int drawNew(int rows);
 
 private:
     std::vector<int> m_drawn;
     std::vector<bool> m_isDrawn; // indexed by row number, grown on demand
+    // Redrawing until a new number comes up takes `rows` tries on average for the last one of
+    // a cycle; once half the numbers are drawn, the ones left are listed once and drawn from.
+    std::vector<int> m_left;
+    int m_leftOf = 0; // the `rows` that m_left lists for; 0 when it is not in use
 };

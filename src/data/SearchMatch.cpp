@@ -40,6 +40,45 @@ bool matches(QStringView text, QStringView search, bool wholeWord)
     return !wholeWord || isWholeWordAt(text, first, search.size());
 }
 
+Matcher::Matcher(const QString& search, bool wholeWord)
+    : m_search(search)
+    , m_wholeWord(wholeWord)
+{
+    QByteArray lower;
+    lower.reserve(search.size());
+    for (const QChar c : search) {
+        if (c.unicode() >= 0x80)
+            return; // folding may map it to a plain letter (the Kelvin sign to k)
+        lower.append(static_cast<char>(asciiLower(c.unicode())));
+    }
+    m_asciiLower = lower;
+}
+
+bool Matcher::matches(QStringView text) const
+{
+    const qsizetype length = m_asciiLower.size();
+    if (length == 0)
+        return SearchMatch::matches(text, m_search, m_wholeWord);
+    const char16_t* chars = text.utf16();
+    const qsizetype size = text.size();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        any |= chars[i];
+    if (any >= 0x80) // a letter of another script may fold to a plain one (long s to s)
+        return SearchMatch::matches(text, m_search, m_wholeWord);
+    const char* search = m_asciiLower.constData();
+    for (qsizetype at = 0; at + length <= size; ++at) {
+        if (asciiLower(chars[at]) != search[0])
+            continue;
+        qsizetype i = 1;
+        while (i < length && asciiLower(chars[at + i]) == search[i])
+            ++i;
+        if (i == length)
+            return !m_wholeWord || isWholeWordAt(text, at, length);
+    }
+    return false;
+}
+
 QList<qsizetype> occurrencesToMark(QStringView text, QStringView search, bool wholeWord)
 {
     QList<qsizetype> marks;

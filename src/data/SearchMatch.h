@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
+#include <QString>
 #include <QStringView>
 
 // The rules of the English search, apart from any window: which texts are hits, and which
@@ -18,6 +20,21 @@ bool isWholeWordAt(QStringView text, qsizetype start, qsizetype length);
 // Whether an item whose English text is `text` is a hit. Containment with case ignored for all
 // letters (simple case folding); with whole word on, the first such occurrence alone decides.
 bool matches(QStringView text, QStringView search, bool wholeWord);
+
+// The same test as matches(), with the search prepared once for a scan of many texts. Texts
+// and searches in plain ASCII, nearly all of them, are compared without Unicode case folding,
+// which gives the same answer for them; any other text takes the general way.
+class Matcher
+{
+public:
+    Matcher(const QString& search, bool wholeWord);
+    bool matches(QStringView text) const;
+
+private:
+    QString m_search;
+    QByteArray m_asciiLower; // the search in lower case when it is plain ASCII, else empty
+    bool m_wholeWord;
+};
 
 // The start offsets of the occurrences to mark in `text`, left to right. Occurrences never
 // overlap, case is ignored for a to z only, and with whole word on each occurrence is judged by

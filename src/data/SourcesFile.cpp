@@ -1,6 +1,7 @@
 #include "data/SourcesFile.h"
 
 #include "data/TextLines.h"
+#include "data/TextPool.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,14 @@ ReadResult parse(const QByteArray& raw)
     const QByteArray& data = text.bytes;
     Contents& contents = result.contents;
     QString source; // items above the first heading belong to the empty source
+    TextPool pool;
+    const auto pooled = [&pool](const char* bytes, qsizetype size) {
+        for (qsizetype i = 0; i < size; ++i) {
+            if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+                return pool.add(TextLines::decode(bytes, size));
+        }
+        return pool.addLatin1(bytes, size);
+    };
     int lineNo = 0;
     // One row per line at most: reserving up front spares a million-item file its regrowth.
     contents.items.reserve(static_cast<int>(std::count(data.cbegin(), data.cend(), '\n')) + 1);
@@ -45,7 +54,7 @@ ReadResult parse(const QByteArray& raw)
             // Only the first asterisk splits; later ones belong to the Greek text.
             const qsizetype englishLen = star - line;
             contents.items.append(
-                { source, TextLines::decode(line, englishLen), TextLines::decode(star + 1, len - englishLen - 1) });
+                { source, pooled(line, englishLen), pooled(star + 1, len - englishLen - 1) });
         }
         return true;
     });

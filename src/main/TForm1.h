@@ -267,6 +267,7 @@ protected:
 
 private:
     SourcesFile::ReadResult m_checked; // what the last check read, for the load that follows it
+    SourceRows m_sourceRows; // the rows of Arr_full under each source name, built by the load
     void FillSourceBox(const QStringList& headings);
     void FillListWindow(const ItemTable& table, int rows);
 };

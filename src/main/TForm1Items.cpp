@@ -22,11 +22,10 @@ void TForm1::Combo_srcChange()
     } else {
         Clear_Arr_work();
         ui->Lbl_source->hide();
-        for (int row = 1; row <= ItemCount; ++row) {
-            const Item& item = Arr_full.row(row);
-            if (item.source == SourceName)
-                Arr_work.append(item);
-        }
+        const std::vector<int>& rows = m_sourceRows.rows(SourceName);
+        Arr_work.reserve(static_cast<int>(rows.size()));
+        for (const int row : rows)
+            Arr_work.append(Arr_full.row(row));
         WorkingCount = Arr_work.count();
         FillListWindow(Arr_work, WorkingCount);
     }
@@ -95,11 +94,8 @@ void TForm1::RandomStep()
     // cycle began) would leave no row to draw.
     if (RandomItemsTillNow() >= WorkingCount)
         ResetRandomArray();
-    do
-        RandomNo = Random::between(1, WorkingCount);
-    while (Arr_random.contains(RandomNo));
+    RandomNo = Arr_random.drawNew(WorkingCount);
     RandomContinue = true;
-    Arr_random.add(RandomNo);
     ItemNo = RandomNo;
     if (RandomItemsTillNow() >= WorkingCount) {
         // Every item has been shown once: the next draw may pick any row, this one included.

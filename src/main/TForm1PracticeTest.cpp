@@ -296,11 +296,7 @@ bool TForm1::TestDraw()
     }
     // Among the source's items, never one asked before in this test: the record is never
     // restarted, so N questions are N different items.
-    int drawn;
-    do
-        drawn = Random::between(1, WorkingCount_PrevTest);
-    while (Arr_random.contains(drawn));
-    Arr_random.add(drawn);
+    const int drawn = Arr_random.drawNew(WorkingCount_PrevTest);
     RandomNo = drawn;
     ItemNo = drawn;
     // The new question's answer is hidden, however the last one was given (Next has the

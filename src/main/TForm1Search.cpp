@@ -140,11 +140,11 @@ void TForm1::Btn_searchClick()
     }
     ui->Btn_search->setText(QStringLiteral("End search"));
 
-    const bool wholeWord = ui->ChkWholeWord->isChecked();
+    const SearchMatch::Matcher matcher(search, ui->ChkWholeWord->isChecked());
     Arr_search.reserve(ItemCount); // no regrowth while the hits come in
     for (int row = 1; row <= ItemCount; ++row) {
         const Item& item = Arr_full.row(row);
-        if (SearchMatch::matches(item.top, search, wholeWord))
+        if (matcher.matches(item.top))
             Arr_search.append(item);
     }
     Arr_work = Arr_search;

@@ -72,6 +72,7 @@ void TForm1::ContinueLoad()
     m_checked = {};
     FillSourceBox(contents.headings);
     Arr_full = std::move(contents.items);
+    m_sourceRows.build(Arr_full);
     Arr_work = Arr_full;
     Arr_work_prev = Arr_work;
     ItemCount = Arr_full.count();

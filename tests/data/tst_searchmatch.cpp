@@ -26,6 +26,7 @@ private slots:
     void matches();
     void occurrencesToMark_data();
     void occurrencesToMark();
+    void matcherAgreesWithTheGeneralTest();
 };
 
 void TestSearchMatch::matches_data()
@@ -69,6 +70,28 @@ void TestSearchMatch::matches()
     QFETCH(bool, wholeWord);
     QFETCH(bool, hit);
     QCOMPARE(SearchMatch::matches(text, search, wholeWord), hit);
+    QCOMPARE(SearchMatch::Matcher(search, wholeWord).matches(text), hit);
+}
+
+void TestSearchMatch::matcherAgreesWithTheGeneralTest()
+{
+    // Every pairing of texts and searches, plain and not, where folding could tell them apart.
+    const QStringList texts{ QString(), QStringLiteral("to"), QStringLiteral("TOmorrow, to go"),
+        QStringLiteral("into the city"), QStringLiteral("Kin"), QStringLiteral("\u212Ain"), QStringLiteral("Cla\u017F"),
+        QStringLiteral("class"), QStringLiteral("STRASSE"), QStringLiteral("stra\u00DFe"), QStringLiteral("\u00C9cole to"),
+        QStringLiteral("a-to'b"), QStringLiteral("xtox to"), QStringLiteral("\u0130stanbul"), QStringLiteral("istanbul") };
+    const QStringList searches{ QString(), QStringLiteral("to"), QStringLiteral("TO"), QStringLiteral("k"),
+        QStringLiteral("\u212A"), QStringLiteral("s"), QStringLiteral("\u017F"), QStringLiteral("ss"), QStringLiteral("\u00DF"),
+        QStringLiteral("\u00E9cole"), QStringLiteral("i"), QStringLiteral("I"), QStringLiteral("\u0130"),
+        QStringLiteral("tox"), QStringLiteral("to "), QStringLiteral("b") };
+    for (const bool wholeWord : { false, true }) {
+        for (const QString& search : searches) {
+            const SearchMatch::Matcher matcher(search, wholeWord);
+            for (const QString& text : texts)
+                QVERIFY2(matcher.matches(text) == SearchMatch::matches(text, search, wholeWord),
+                    qPrintable(QStringLiteral("'%1' in '%2', whole word %3").arg(search, text).arg(wholeWord)));
+        }
+    }
 }
 
 void TestSearchMatch::occurrencesToMark_data()
