@@ -51,6 +51,8 @@ const QHash<QString, QString>& ownNames()
         { QStringLiteral("MemQuote"), QStringLiteral("Greek quotation") },
         { QStringLiteral("MemTrans"), QStringLiteral("Translation") },
         { QStringLiteral("CmbHeading"), QStringLiteral("Passage") },
+        { QStringLiteral("LblResults"), QStringLiteral("Passages found") },
+        { QStringLiteral("LblEng"), QStringLiteral("Meaning of the verb") },
         { QStringLiteral("EdtSearch"), QStringLiteral("Search the passages") },
         { QStringLiteral("RedLong"), QStringLiteral("Greek passage") },
         { QStringLiteral("RedLongTranslation"), QStringLiteral("Translation of the passage") },
