@@ -289,16 +289,19 @@ int append(const QString& path, const QString& sourcesPath, QTextStream& out, QT
         bytes += line.toUtf8() + lineEnd;
 
     QFile file(sourcesPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // Unbuffered: a failed write shows at once, and no held-back bytes stand in the way of
+    // cutting the file back.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         err << shownSources << ": " << file.errorString() << ". Nothing was written.\n";
         return 1;
     }
     const qint64 before = file.size();
-    const bool written = file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
+    const bool written = file.write(bytes) == bytes.size() && ::fsync(file.handle()) == 0;
     if (!written) {
         // A cut line would stop the file from loading: it goes back to what it was.
         const QString why = file.errorString();
-        const bool restored = exists ? file.resize(before) : file.remove();
+        file.close();
+        const bool restored = exists ? QFile::resize(sourcesPath, before) : QFile::remove(sourcesPath);
         err << shownSources << ": the lines could not be written (" << why << "). "
             << (restored ? "The file is as it was.\n" : "The file could not be restored: check its end.\n");
         return 1;

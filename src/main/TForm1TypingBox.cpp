@@ -141,7 +141,7 @@ void TForm1::RedSPIonicPaste()
     if (!dropped.isEmpty()) {
         dropped.removeDuplicates();
         Platform::information(this,
-            QStringLiteral("Left out of the pasted text, because SPIonic has no code for it:\n%1").arg(dropped.join(u'\n')));
+            QStringLiteral("Left out of the pasted text (the typing box writes Greek in SPIonic):\n%1").arg(dropped.join(u'\n')));
     }
 }
 

@@ -76,8 +76,9 @@ void TestGreekClipboard::pasteIntoTheTypingBox_data()
     QTest::newRow("SPIonic or ASCII unchanged") << QStringLiteral("a)nh&r (1) / x") << QStringLiteral("a)nh&r (1) / x") << QString();
     QTest::newRow("what has no code is left out and named")
         << QStringLiteral("\u03c4\u1ff7 caf\u00e9 \u03dd\u03b1") << QStringLiteral("tw~| caf a")
-        << QStringLiteral("Left out of the pasted text, because SPIonic has no code for it:\n"
-                          "'\u00e9' (U+00E9), which has no SPIonic code\n'\u03dd' (U+03DD), which has no SPIonic code");
+        << QStringLiteral("Left out of the pasted text (the typing box writes Greek in SPIonic):\n"
+                          "Latin letter 'e'\nthe mark U+0301, which has no SPIonic code\n"
+                          "'\u03dd' (U+03DD), which has no SPIonic code");
 }
 
 void TestGreekClipboard::pasteIntoTheTypingBox()

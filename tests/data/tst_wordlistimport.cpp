@@ -147,7 +147,7 @@ QByteArray principalParts()
     for (const PrincipalParts::VerbEntry& entry : PrincipalParts::Entries) {
         QByteArray greek = entry.headword;
         for (const char* part : entry.parts)
-            greek += QByteArray(", ") + part;
+            greek += QByteArray(", ") + QByteArray(part).replace("\r\n", ", ");
         text += QByteArray(entry.meaning).replace('*', ' ') + '*' + greek + "\r\n";
     }
     return text;
