@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 
 #include <QClipboard>
+#include <QListWidget>
 #include <QMimeData>
 #include <QTest>
 
@@ -36,6 +37,8 @@ private slots:
     void pasteIntoTheTypingBox_data();
     void pasteIntoTheTypingBox();
     void ctrlCCopiesTheItemShown();
+    void otherBoxes_data();
+    void otherBoxes();
 };
 
 void TestGreekClipboard::init()
@@ -137,6 +140,51 @@ void TestGreekClipboard::ctrlCCopiesTheItemShown()
     ui.Btn_next->setFocus();
     QTest::keyClick(ui.Btn_next, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(clipboardText().isEmpty());
+}
+
+// The boxes of the other windows: a text box copies its selection, a list its selected entry,
+// as Unicode while they show SPIonic and as they are while they show English.
+void TestGreekClipboard::otherBoxes_data()
+{
+    QTest::addColumn<bool>("list");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("copied");
+
+    const QString greek = QStringLiteral("\u1f00\u03bd\u03ae\u03c1");
+    QTest::newRow("text box in SPIonic") << false << "SPIonic" << greek;
+    QTest::newRow("list in SPIonic") << true << "SPIonic" << greek;
+    QTest::newRow("list showing English") << true << "Arial" << "a)nh&r";
+}
+
+void TestGreekClipboard::otherBoxes()
+{
+    QFETCH(bool, list);
+    QFETCH(QString, family);
+    QFETCH(QString, copied);
+    TestSupport::registerSPIonicFont();
+    std::unique_ptr<QWidget> box;
+    if (list) {
+        auto* widget = new QListWidget;
+        widget->addItems({ "lo/gov", "a)nh&r" });
+        widget->setCurrentRow(1);
+        box.reset(widget);
+    } else {
+        auto* widget = new QTextEdit;
+        widget->setReadOnly(true);
+        widget->setPlainText("o9 a)nh&r");
+        QTextCursor cursor = widget->textCursor();
+        cursor.setPosition(3);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        widget->setTextCursor(cursor);
+        box.reset(widget);
+    }
+    box->setFont(QFont(family));
+    GreekClipboard::install(box.get());
+    box->show();
+    QVERIFY(QTest::qWaitForWindowActive(box.get()));
+    box->setFocus();
+    QTest::keyClick(box.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboardText(), copied);
 }
 
 QTEST_MAIN(TestGreekClipboard)

@@ -146,8 +146,10 @@ QByteArray principalParts()
     QByteArray text = "*Principal parts\r\n";
     for (const PrincipalParts::VerbEntry& entry : PrincipalParts::Entries) {
         QByteArray greek = entry.headword;
-        for (const char* part : entry.parts)
-            greek += QByteArray(", ") + QByteArray(part).replace("\r\n", ", ");
+        for (const char* part : entry.parts) {
+            if (*part)
+                greek += QByteArray(", ") + QByteArray(part).replace("\r\n", ", ");
+        }
         text += QByteArray(entry.meaning).replace('*', ' ') + '*' + greek + "\r\n";
     }
     return text;
