@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace WordListImport {
@@ -171,6 +172,11 @@ QString readInput(const QString& path, qint64 limit, QByteArray* bytes)
     // A pipe is read as it comes (so /dev/stdin works), and everything stops at the limit.
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return file.errorString();
+    // A device such as /dev/zero never ends; a terminal is someone typing the list.
+    struct stat status {};
+    if (::fstat(file.handle(), &status) == 0 && (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        && !::isatty(file.handle()))
+        return QStringLiteral("it is a device, not a file");
     if (info.isFile() && info.size() > limit)
         return QStringLiteral("it is larger than %1 (%2 bytes)").arg(sizeText(limit)).arg(info.size());
     bytes->clear();

@@ -391,7 +391,7 @@ void TestMalformed::importedLists()
 }
 
 // A device that is always full, as standard output: the failure is said and the status is 1.
-// A pipe of any size is read up to the limit, so /dev/zero ends with an error, not an abort.
+// A device is refused before it is read, and a pipe is read only up to the limit.
 void TestMalformed::importToAFullDisk()
 {
     QTemporaryDir dir;
@@ -409,8 +409,21 @@ void TestMalformed::importToAFullDisk()
     errText.clear();
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    QCOMPARE(WordListImport::run("/dev/zero", out, err, 1 << 20), 1);
+    QCOMPARE(WordListImport::run("/dev/zero", out, err), 1);
     err.flush();
+    QVERIFY2(errText.contains("/dev/zero: it is a device, not a file"), qPrintable(errText));
+    QVERIFY(out.data().isEmpty());
+
+    errText.clear();
+    const QString pipe = dir.filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QProcess zeros; // a writer that never stops
+    zeros.start("sh", { "-c", "cat /dev/zero > \"$0\"", pipe });
+    QVERIFY(zeros.waitForStarted());
+    QCOMPARE(WordListImport::run(pipe, out, err, 1 << 20), 1);
+    err.flush();
+    zeros.kill();
+    zeros.waitForFinished();
     QVERIFY2(errText.contains("larger than 1048576 bytes"), qPrintable(errText));
     QVERIFY(out.data().isEmpty());
 }
