@@ -104,6 +104,14 @@ class TableShape(unittest.TestCase):
                     self.assertTrue(line.strip(), "empty line or trailing line break")
                     self.assertEqual(line, line.strip())
 
+    def test_last_word_never_has_a_grave(self):
+        # A quotation ends at a pause, so its last word has the acute even where the edition's
+        # sentence goes on (and a grave there would be a slip in any case).
+        for number, (greek, _, _) in enumerate(self.table, start=1):
+            with self.subTest(entry=number):
+                last_word = spionic.to_unicode(greek).split()[-1]
+                self.assertNotIn("\u0300", unicodedata.normalize("NFD", last_word), last_word)
+
     def test_no_greek_twice(self):
         # Compared without accents and punctuation, so that a saying entered
         # twice with a different mark is still caught.
@@ -235,12 +243,25 @@ class SourceFormat(unittest.TestCase):
             (good.replace("\n\n", "\n \n"), "blank line with spaces"),
             (good.replace("\n", "\r\n"), "CR LF"),
             ("english: E.\norigin: Nobody\nchecked: yes\n", "no 'greek:'"),
+            (good.replace("greek: ΛΟΓΟΣ", "greek: λόγος καλὸς"), "last word καλὸς has a grave"),
+            (good.replace("greek: ΛΟΓΟΣ", "greek: λόγος καλὸς."), "last word καλὸς. has a grave"),
         ]
         for text, message in cases:
             with self.subTest(message=message):
                 with self.assertRaises(ValueError) as caught:
                     quotations.parse_source(text, "x.txt")
                 self.assertIn(message, str(caught.exception))
+
+    def test_a_grave_is_refused_only_on_the_last_word(self):
+        for last_line in ("καλὸς λόγος", "λόγος καλός", "λόγος καλός.", "Ἴλιος ἱρή"):
+            with self.subTest(last_line=last_line):
+                text = self.GOOD.replace("greek: ΛΟΓΟΣ", "greek: " + last_line)
+                (q,) = quotations.parse_source(text, "x.txt")
+                self.assertEqual(q.greek[-1], last_line)
+        # Only the quotation's last word: a line that ends a verse within it keeps its grave.
+        (q,) = quotations.parse_source(self.GOOD.replace("greek: λόγος λόγος", "greek: λόγος ἱρὴ"),
+                                       "x.txt")
+        self.assertEqual(q.greek[0], "λόγος ἱρὴ")
 
     def test_limits_at_their_edges(self):
         def entry(greek="ἀεὶ ἀεί", english="x" * 13, origin="x" * 5):
