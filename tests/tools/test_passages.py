@@ -171,6 +171,7 @@ class SourceAndTable(unittest.TestCase):
         changed = {p.number: p.changed for p in load_source()}
         # Passages whose critical text holds brackets, a parenthesis or typing faults.
         self.assertEqual(sorted(n for n, c in changed.items() if c), [2, 7, 12, 19])
+        self.assertEqual(len(changed[2]), 2)
         self.assertEqual(len(changed[7]), 2)
         self.assertTrue(any("dashes" in c for c in changed[19]))
 
@@ -179,6 +180,7 @@ class SourceAndTable(unittest.TestCase):
         greek = {n: spionic.to_unicode(e[3]) for n, e in enumerate(table, start=1)}
         cases = [
             (2, "ἀστέρας, ὅταν φθίνωσιν, ἀντολάς τε τῶν."),
+            (2, "καὶ νῦν φυλάσσω λαμπάδος τὸ σύμβολον,"),
             (7, "ἀλλὰ σὺ μέν που"),
             (7, "ξεῖν’ Ἁλικαρνησεῦ τετράπαλαι"),
             (12, "θεοῖς τε κἀμοὶ παντί τ’ ἀνθρώπων γένει;"),
