@@ -18,6 +18,7 @@ sys.dont_write_bytecode = True
 REPO = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "tools"))
 
+import accents  # noqa: E402
 import passages  # noqa: E402
 import spionic  # noqa: E402
 
@@ -134,6 +135,13 @@ class TableShape(unittest.TestCase):
                     self.assertLess(visible, 175, "no longer short: drop the exception")
                 else:
                     self.assertGreaterEqual(visible, 175)
+
+    def test_an_oxytone_before_a_word_has_the_grave(self):
+        for number, (_, _, _, greek, _) in enumerate(self.table, start=1):
+            with self.subTest(passage=number):
+                found = [pair for line in spionic.to_unicode(greek).split("\r\n")
+                         for pair in accents.acute_before_a_word(line)]
+                self.assertEqual(found, [])
 
     def test_speaker_lines_and_epigram_indents(self):
         for number, (_, _, translation, greek, _) in enumerate(self.table, start=1):

@@ -20,6 +20,7 @@ sys.dont_write_bytecode = True
 REPO = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "tools"))
 
+import accents  # noqa: E402
 import quotations  # noqa: E402
 import spionic  # noqa: E402
 
@@ -112,6 +113,15 @@ class TableShape(unittest.TestCase):
                 last_word = spionic.to_unicode(greek).split()[-1]
                 self.assertNotIn("\u0300", unicodedata.normalize("NFD", last_word), last_word)
 
+    def test_an_oxytone_before_a_word_has_the_grave(self):
+        # Swete's Septuagint gives the acute before direct speech, as a pause.
+        allowed = {170: ["θεός Γενηθήτω"]}
+        for number, (greek, _, _) in enumerate(self.table, start=1):
+            with self.subTest(entry=number):
+                found = [pair for line in spionic.to_unicode(greek).split("\r\n")
+                         for pair in accents.acute_before_a_word(line)]
+                self.assertEqual(found, allowed.get(number, []))
+
     def test_no_greek_twice(self):
         # Compared without accents and punctuation, so that a saying entered
         # twice with a different mark is still caught.
@@ -125,6 +135,28 @@ class TableShape(unittest.TestCase):
                 self.assertNotIn(bare(greek), seen, "same Greek as entry %s"
                                  % seen.get(bare(greek)))
                 seen[bare(greek)] = number
+
+
+class AccentCheck(unittest.TestCase):
+    def test_what_the_check_reports(self):
+        cases = [  # (line, the places reported)
+            ("ἀστέρας εἰσαθρεῖς ἀστήρ ἐμός. εἴθε γενοίμην", ["ἀστήρ ἐμός."]),
+            ("καὶ νῦν φυλάσσω λαμπάδος τό σύμβολον,", ["τό σύμβολον,"]),
+            ("ἀστὴρ ἐμός. εἴθε", []),                        # grave, and acute at a pause
+            ("πόλεμος πάντων μὲν πατήρ ἐστι, πάντων", []),    # before an enclitic
+            ("λύπης ἰατρός ἐστιν ὁ χρηστὸς φίλος", []),
+            ("ὅς χ’ ἕτερον μὲν κεύθῃ", []),                  # an elided enclitic, aspirated
+            ("ἀλλὰ τό γ’ ἔθος", []),
+            ("ἄτιμόν ἐσθʼ, ὁποῖον", []),
+            ("τίς οὗτος; τί φής", []),                       # the interrogative keeps its acute
+            ("ἔσσεται ἦμαρ Ἴλιος ἱρή", []),                   # the line's last word
+            ("ἀνθρώπῳ δαίμων. ἀλλά", []),                    # acute before the last syllable
+            ("ὁδὸς ἄνω κάτω μία καὶ ὡυτή", []),
+            ("ἡ ὁδός ἄνω", ["ὁδός ἄνω"]),
+        ]
+        for line, found in cases:
+            with self.subTest(line=line):
+                self.assertEqual(accents.acute_before_a_word(line), found)
 
 
 class EachFile(unittest.TestCase):
