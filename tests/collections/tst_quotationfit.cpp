@@ -49,9 +49,13 @@ QList<LineSpan> lineSpans(Box* box)
             qreal inkTop = 0;
             qreal inkBottom = line.ascent() + line.descent();
             for (const QGlyphRun& run : line.glyphRuns()) {
-                const QRectF ink = run.boundingRect();
-                inkTop = qMin(inkTop, ink.top() - line.y());
-                inkBottom = qMax(inkBottom, ink.bottom() - line.y());
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions(); // on the baseline, in the layout
+                for (int g = 0; g < glyphs.size(); ++g) {
+                    const QRectF ink = run.rawFont().boundingRect(glyphs.at(g)).translated(positions.at(g));
+                    inkTop = qMin(inkTop, ink.top() - line.y());
+                    inkBottom = qMax(inkBottom, ink.bottom() - line.y());
+                }
             }
             spans.append({ block.text().mid(line.textStart(), line.textLength()), top + inkTop, top + inkBottom });
         }
@@ -66,6 +70,8 @@ QString lineCut(Box* box)
 {
     const int height = box->viewport()->height();
     const QList<LineSpan> spans = lineSpans(box);
+    if (spans.isEmpty())
+        return QStringLiteral("no line laid out");
     for (int i = 0; i < spans.size(); ++i) {
         const LineSpan& span = spans.at(i);
         if (span.top < 0 || span.bottom > height)
