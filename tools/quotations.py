@@ -16,6 +16,11 @@ starting with '#' are comments:
   origin: Plato, Apology 21d
   checked: Perseus tlg0059.tlg002 (Burnet)   or   not checked: REASON
 
+A quotation's last word is written as it stands before a pause: where the
+quotation stops in mid-sentence and the edition gives that word a grave
+because its sentence goes on, the quotation gives it the acute (Ἴλιος ἱρή,
+where Iliad 6.448 prints ἱρὴ). The script refuses a last word with a grave.
+
 This script converts the Greek to SPIonic with spionic.py and writes
 
   src/collections/QuotationsData.cpp   the table the program compiles in
@@ -52,6 +57,7 @@ TRANSLATION_LIMITS = (13, 227)
 ORIGIN_LIMITS = (5, 37)
 MAX_LINES = 3
 NOT_CHECKED = "not checked: "
+GRAVE = "\u0300"
 
 
 class Quotation:
@@ -133,6 +139,10 @@ def parse_source(text, name="<text>"):
                 raise ValueError("%s: no '%s:'" % (quotation.where, key))
         if not quotation.greek:
             raise ValueError("%s: no 'greek:'" % quotation.where)
+        last_word = quotation.greek[-1].split()[-1]
+        if GRAVE in unicodedata.normalize("NFD", last_word):
+            raise ValueError("%s: the last word %s has a grave: a quotation ends at a pause,"
+                             " so write the acute" % (quotation.where, last_word))
     return quotations
 
 

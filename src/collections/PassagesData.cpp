@@ -10,7 +10,7 @@ const Passage Entries[EntryCount] = {
     {"Strepsiades lies awake, worrying about his son's debts",
      "Aristophanes, Clouds 1-20",
      "STREPSIADES\r\n"
-     "Oh dear, oh dear! Lord Zeus, what a length the nights are! There is no end to them. Will it never be day? And yet I heard the cock crow long ago, and the slaves are snoring. They would never have done that in the old days. Curse you, war, for many reasons, and not least because I may not even punish my own slaves. And this fine young man here does not wake up in the night either, but farts away, wrapped up in five blankets. Well, if that is how it is, let us cover ourselves up and snore.\r\n"
+     "Oh dear, oh dear! Lord Zeus, what a length the nights are! There is no end to them. Will it never be day? And yet I heard the cock crow long ago, and the slaves are snoring. They would never have done that in the old days. Curse you, war, for many reasons, since I may not even punish my own slaves. And this fine young man here does not wake up in the night either, but farts away, wrapped up in five blankets. Well, if that seems good, let us wrap ourselves up and snore.\r\n"
      "But I cannot sleep, poor wretch that I am, bitten by the expenses and the stable bills and the debts, all because of this son of mine. He wears his hair long, rides horses, drives a chariot and pair, and dreams of horses; and I am ruined as I watch the moon bringing on the twentieth of the month, for the interest keeps running. Boy, light a lamp and bring out the account book, so that I can take it and read how many people I owe, and reckon up the interest.",
      "STREYIADHS\r\n"
      "i0ou\\ i0ou/:\r\n"
@@ -48,7 +48,7 @@ const Passage Entries[EntryCount] = {
      "kai\\ tou\\v fe/rontav xei=ma kai\\ qe/rov brotoi=v\r\n"
      "lamprou\\v duna&stav, e0mpre/pontav ai0qe/ri\r\n"
      "a)ste/rav, o3tan fqi/nwsin, a)ntola&v te tw~n.\r\n"
-     "kai\\ nu=n fula&ssw lampa&dov to/ su/mbolon,\r\n"
+     "kai\\ nu=n fula&ssw lampa&dov to\\ su/mbolon,\r\n"
      "au0gh_n puro\\v fe/rousan e0k Troi/av fa&tin\r\n"
      "a(lw&simo/n te ba&cin: w{de ga_r kratei=\r\n"
      "gunaiko\\v a)ndro/boulon e0lpi/zon ke/ar.",
@@ -122,7 +122,7 @@ const Passage Entries[EntryCount] = {
     {"Hippocleides dances away his marriage",
      "Herodotus 6, 129",
      "When the day came that had been fixed for the marriage feast and for Cleisthenes to declare whom he chose of them all, he sacrificed a hundred oxen and feasted the suitors themselves and all the people of Sicyon.\r\n"
-     "When dinner was over, the suitors competed in music and in speeches before the company. As the drinking went on, Hippocleides, who was far ahead of the others, told the piper to play him a dance tune; the piper obeyed, and he danced. He danced, it seems, very much to his own satisfaction, but Cleisthenes watched the whole business with growing suspicion.\r\n"
+     "When dinner was over, the suitors competed in music and in speeches before the company. As the drinking went on, Hippocleides, who was far ahead of the others, told the piper to play him a dance tune; the piper obeyed, and he danced. He danced, it seems, to his own satisfaction, but Cleisthenes, as he watched, was suspicious of the whole business.\r\n"
      "After a while Hippocleides told them to bring in a table. When the table came in, he first danced Laconian figures on it, then Attic ones, and thirdly he stood on his head on the table and waved his legs about as if they were arms.\r\n"
      "Through the first and second dances Cleisthenes held himself back, though he now loathed the thought of Hippocleides becoming his son-in-law, because of the dancing and the shamelessness; he did not want to break out at him. But when he saw him waving his legs in the air, he could contain himself no longer and said, \"Son of Tisander, you have danced away your marriage.\" Hippocleides took him up and answered, \"Hippocleides doesn't care.\" From this comes the saying.",
      "w(v de\\ h( kuri/h e0ge/neto tw~n h(mere/wn th~v te katakli/siov tou= ga&mou kai\\ e0kfa&siov au0tou= Kleisqe/neov to\\n kri/noi e0k pa&ntwn,\r\n"
@@ -233,7 +233,7 @@ const Passage Entries[EntryCount] = {
     // 14
     {"Evening news in Athens: Elatea has fallen",
      "Demosthenes, On The Crown 169",
-     "It was evening, and someone came to the presiding councillors with the news that Elatea had been taken. At once some of them got up in the middle of their dinner, cleared the people out of the booths in the market place and set fire to the wicker screens, while others sent for the generals and called for the trumpeter; and the city was full of uproar.\r\n"
+     "It was evening, and someone came to the presiding councillors with the news that Elatea had been taken. After that some of them got up at once in the middle of their dinner, cleared the people out of the booths in the market place and set fire to the wicker screens, while others sent for the generals and called for the trumpeter; and the city was full of uproar.\r\n"
      "The next day, at dawn, the presiding councillors called the Council to the council house, and you went to the Assembly; and before the Council had dealt with the matter and drafted its proposal, the whole people was already seated up on the hill.",
      "e9spe/ra me\\n ga_r h}n, h{ke d' a)gge/llwn tiv w(v tou\\v pruta&neiv w(v 0Ela&teia katei/lhptai.\r\n"
      "kai\\ meta_ tau=q' oi9 me\\n eu0qu\\v e0canasta&ntev metacu\\ deipnou=ntev tou/v t' e0k tw~n skhnw~n tw~n kata_ th_n a)gora_n e0cei=rgon kai\\ ta_ ge/rr' e0nepi/mprasan, oi9 de\\ tou\\v strathgou\\v metepe/mponto kai\\ to\\n salpikth_n e0ka&loun:\r\n"

@@ -78,7 +78,7 @@ const Quotation Entries[EntryCount] = {
      "Let me not perish without a fight and without fame, but having done some great thing for those yet to be born to hear of.",
      "Homer, Iliad 22.304-305"},
     // 17
-    {"e1ssetai h}mar o3t' a!n pot' o0lw&lh| 1Iliov i9rh_",
+    {"e1ssetai h}mar o3t' a!n pot' o0lw&lh| 1Iliov i9rh&",
      "There will come a day when holy Ilios is destroyed.",
      "Homer, Iliad 6.448"},
     // 18
@@ -162,7 +162,7 @@ const Quotation Entries[EntryCount] = {
      "Potter bears a grudge against potter, and carpenter against carpenter.",
      "Hesiod, Works and Days 25"},
     // 37
-    {"nh&pioi, ou0de\\ i1sasin o3sw| ple/on h#misu panto\\v",
+    {"nh&pioi, ou0de\\ i1sasin o3sw| ple/on h#misu panto/v",
      "Fools, they do not know how much more the half is than the whole.",
      "Hesiod, Works and Days 40"},
     // 38
@@ -266,7 +266,7 @@ const Quotation Entries[EntryCount] = {
      "I detest the cyclic poem.",
      "Callimachus, Epigram 28.1"},
     // 62
-    {"a)ste/rav ei0saqrei=v a)sth&r e0mo/v. ei1qe genoi/mhn\r\n"
+    {"a)ste/rav ei0saqrei=v a)sth_r e0mo/v. ei1qe genoi/mhn\r\n"
      "ou0rano/v, w(v polloi=v o1mmasin ei0v se\\ ble/pw.",
      "You gaze at the stars, my star. Would that I were the sky, to look at you with many eyes.",
      "Plato, Greek Anthology 7.669"},
@@ -281,23 +281,23 @@ const Quotation Entries[EntryCount] = {
     // 65
     {"gunaiki\\ ko/smov o9 tro/pov, ou0 ta_ xrusi/a",
      "A woman's adornment is her character, not her gold jewellery.",
-     "Menander, Sententiae 148 Jaekel"},
+     "[Menander], Sententiae 148 Jaekel"},
     // 66
     {"h@ le/ge ti sigh~v krei=tton h@ sigh_n e1xe",
      "Either say something better than silence or keep silent.",
-     "Menander, Sententiae 292 Jaekel"},
+     "[Menander], Sententiae 292 Jaekel"},
     // 67
     {"kalw~v pe/nesqai ma~llon h@ ploutei=n kakw~v",
      "Better to be poor honestly than rich dishonestly.",
-     "Menander, Sententiae 421 Jaekel"},
+     "[Menander], Sententiae 421 Jaekel"},
     // 68
     {"lu/phv i0atro/v e0stin o9 xrhsto\\v fi/lov",
      "A good friend is a healer of grief.",
-     "Menander, Sententiae 456 Jaekel"},
+     "[Menander], Sententiae 456 Jaekel"},
     // 69
     {"w(v me/ga to\\ mikro/n e0stin e0n kairw~| doqe/n",
      "How great a small thing is when it is given at the right moment!",
-     "Menander, Sententiae 872 Jaekel"},
+     "[Menander], Sententiae 872 Jaekel"},
     // 70
     {"dra&santi paqei=n",
      "The one who has done the deed must suffer.",
@@ -445,7 +445,7 @@ const Quotation Entries[EntryCount] = {
      "War is father of everything and king of everything: it has revealed some as gods and others as men, made some slaves and others free.",
      "Heraclitus, fr. B 53"},
     // 105
-    {"ai0w_n pai=v e0sti pai/zwn, petteu/wn: paido\\v h( basilhi5h.",
+    {"ai0w_n pai=v e0sti pai/zwn, petteu/wn: paido\\v h( basilhi/h.",
      "Lifetime is a child at play, moving pieces on a board: the kingship belongs to a child.",
      "Heraclitus, fr. B 52"},
     // 106

@@ -18,6 +18,7 @@ sys.dont_write_bytecode = True
 REPO = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "tools"))
 
+import accents  # noqa: E402
 import passages  # noqa: E402
 import spionic  # noqa: E402
 
@@ -135,6 +136,13 @@ class TableShape(unittest.TestCase):
                 else:
                     self.assertGreaterEqual(visible, 175)
 
+    def test_an_oxytone_before_a_word_has_the_grave(self):
+        for number, (_, _, _, greek, _) in enumerate(self.table, start=1):
+            with self.subTest(passage=number):
+                found = [pair for line in spionic.to_unicode(greek).split("\r\n")
+                         for pair in accents.acute_before_a_word(line)]
+                self.assertEqual(found, [])
+
     def test_speaker_lines_and_epigram_indents(self):
         for number, (_, _, translation, greek, _) in enumerate(self.table, start=1):
             lines = greek.split("\r\n")
@@ -171,6 +179,7 @@ class SourceAndTable(unittest.TestCase):
         changed = {p.number: p.changed for p in load_source()}
         # Passages whose critical text holds brackets, a parenthesis or typing faults.
         self.assertEqual(sorted(n for n, c in changed.items() if c), [2, 7, 12, 19])
+        self.assertEqual(len(changed[2]), 2)
         self.assertEqual(len(changed[7]), 2)
         self.assertTrue(any("dashes" in c for c in changed[19]))
 
@@ -179,6 +188,7 @@ class SourceAndTable(unittest.TestCase):
         greek = {n: spionic.to_unicode(e[3]) for n, e in enumerate(table, start=1)}
         cases = [
             (2, "ἀστέρας, ὅταν φθίνωσιν, ἀντολάς τε τῶν."),
+            (2, "καὶ νῦν φυλάσσω λαμπάδος τὸ σύμβολον,"),
             (7, "ἀλλὰ σὺ μέν που"),
             (7, "ξεῖν’ Ἁλικαρνησεῦ τετράπαλαι"),
             (12, "θεοῖς τε κἀμοὶ παντί τ’ ἀνθρώπων γένει;"),

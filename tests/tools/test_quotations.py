@@ -20,6 +20,7 @@ sys.dont_write_bytecode = True
 REPO = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(REPO / "tools"))
 
+import accents  # noqa: E402
 import quotations  # noqa: E402
 import spionic  # noqa: E402
 
@@ -104,6 +105,23 @@ class TableShape(unittest.TestCase):
                     self.assertTrue(line.strip(), "empty line or trailing line break")
                     self.assertEqual(line, line.strip())
 
+    def test_last_word_never_has_a_grave(self):
+        # A quotation ends at a pause, so its last word has the acute even where the edition's
+        # sentence goes on (and a grave there would be a slip in any case).
+        for number, (greek, _, _) in enumerate(self.table, start=1):
+            with self.subTest(entry=number):
+                last_word = spionic.to_unicode(greek).split()[-1]
+                self.assertNotIn("\u0300", unicodedata.normalize("NFD", last_word), last_word)
+
+    def test_an_oxytone_before_a_word_has_the_grave(self):
+        # Swete's Septuagint gives the acute before direct speech, as a pause.
+        allowed = {170: ["θεός Γενηθήτω"]}
+        for number, (greek, _, _) in enumerate(self.table, start=1):
+            with self.subTest(entry=number):
+                found = [pair for line in spionic.to_unicode(greek).split("\r\n")
+                         for pair in accents.acute_before_a_word(line)]
+                self.assertEqual(found, allowed.get(number, []))
+
     def test_no_greek_twice(self):
         # Compared without accents and punctuation, so that a saying entered
         # twice with a different mark is still caught.
@@ -117,6 +135,28 @@ class TableShape(unittest.TestCase):
                 self.assertNotIn(bare(greek), seen, "same Greek as entry %s"
                                  % seen.get(bare(greek)))
                 seen[bare(greek)] = number
+
+
+class AccentCheck(unittest.TestCase):
+    def test_what_the_check_reports(self):
+        cases = [  # (line, the places reported)
+            ("ἀστέρας εἰσαθρεῖς ἀστήρ ἐμός. εἴθε γενοίμην", ["ἀστήρ ἐμός."]),
+            ("καὶ νῦν φυλάσσω λαμπάδος τό σύμβολον,", ["τό σύμβολον,"]),
+            ("ἀστὴρ ἐμός. εἴθε", []),                        # grave, and acute at a pause
+            ("πόλεμος πάντων μὲν πατήρ ἐστι, πάντων", []),    # before an enclitic
+            ("λύπης ἰατρός ἐστιν ὁ χρηστὸς φίλος", []),
+            ("ὅς χ’ ἕτερον μὲν κεύθῃ", []),                  # an elided enclitic, aspirated
+            ("ἀλλὰ τό γ’ ἔθος", []),
+            ("ἄτιμόν ἐσθʼ, ὁποῖον", []),
+            ("τίς οὗτος; τί φής", []),                       # the interrogative keeps its acute
+            ("ἔσσεται ἦμαρ Ἴλιος ἱρή", []),                   # the line's last word
+            ("ἀνθρώπῳ δαίμων. ἀλλά", []),                    # acute before the last syllable
+            ("ὁδὸς ἄνω κάτω μία καὶ ὡυτή", []),
+            ("ἡ ὁδός ἄνω", ["ὁδός ἄνω"]),
+        ]
+        for line, found in cases:
+            with self.subTest(line=line):
+                self.assertEqual(accents.acute_before_a_word(line), found)
 
 
 class EachFile(unittest.TestCase):
@@ -235,12 +275,25 @@ class SourceFormat(unittest.TestCase):
             (good.replace("\n\n", "\n \n"), "blank line with spaces"),
             (good.replace("\n", "\r\n"), "CR LF"),
             ("english: E.\norigin: Nobody\nchecked: yes\n", "no 'greek:'"),
+            (good.replace("greek: ΛΟΓΟΣ", "greek: λόγος καλὸς"), "last word καλὸς has a grave"),
+            (good.replace("greek: ΛΟΓΟΣ", "greek: λόγος καλὸς."), "last word καλὸς. has a grave"),
         ]
         for text, message in cases:
             with self.subTest(message=message):
                 with self.assertRaises(ValueError) as caught:
                     quotations.parse_source(text, "x.txt")
                 self.assertIn(message, str(caught.exception))
+
+    def test_a_grave_is_refused_only_on_the_last_word(self):
+        for last_line in ("καλὸς λόγος", "λόγος καλός", "λόγος καλός.", "Ἴλιος ἱρή"):
+            with self.subTest(last_line=last_line):
+                text = self.GOOD.replace("greek: ΛΟΓΟΣ", "greek: " + last_line)
+                (q,) = quotations.parse_source(text, "x.txt")
+                self.assertEqual(q.greek[-1], last_line)
+        # Only the quotation's last word: a line that ends a verse within it keeps its grave.
+        (q,) = quotations.parse_source(self.GOOD.replace("greek: λόγος λόγος", "greek: λόγος ἱρὴ"),
+                                       "x.txt")
+        self.assertEqual(q.greek[0], "λόγος ἱρὴ")
 
     def test_limits_at_their_edges(self):
         def entry(greek="ἀεὶ ἀεί", english="x" * 13, origin="x" * 5):
