@@ -42,6 +42,7 @@ TForm10::TForm10(QWidget* parent)
         Mem(i)->viewport()->installEventFilter(this);
         Mem(i)->installEventFilter(this);
         GreekText::wrapBetweenWords(Mem(i));
+        GreekText::useGreekWords(Mem(i));
     }
     ui->LstPrincPart->setUniformItemSizes(true);
     connect(ui->LstPrincPart, &QListWidget::currentRowChanged, this, &TForm10::LstPrincPartClickPROCEDURE);
