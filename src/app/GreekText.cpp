@@ -128,8 +128,12 @@ public:
             return {};
         const QTextLayout* layout = block.layout();
         qreal height = 0;
-        if (layout->lineCount() > 0)
-            height = layout->lineAt(layout->lineCount() - 1).rect().bottom();
+        if (layout->lineCount() > 0) {
+            // Whole-pixel line heights, as the lines of a paragraph are stacked, so that every
+            // line of the document is one pitch below the one before.
+            const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+            height = last.y() + last.height();
+        }
         return QRectF(layout->position(), QSizeF(m_size.width(), height));
     }
 

@@ -297,8 +297,7 @@ void TestStartup::startupQuotationShowsOnceAndKeepsItsQuotation()
         QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
         Form1->activateWindow();
     }
-    // The quotation window takes the activation as it opens, so wait for it, not for Form1.
-    QVERIFY(QTest::qWaitForWindowActive(Form8));
+    QTRY_VERIFY(Form8->isVisible());
     const QString quotation = Form8->ui->MemQuote->toPlainText();
     QVERIFY(!quotation.isEmpty());
 

@@ -10,6 +10,8 @@
 #include "ui_TForm8.h"
 #include "ui_TForm9.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QLocale>
 #include <QScrollBar>
@@ -107,7 +109,12 @@ void typeSearch(const QString& text)
 {
     ui().EdtSearch->setFocus();
     ui().EdtSearch->selectAll();
-    QTest::keyClicks(ui().EdtSearch, text);
+    // Key clicks carry Latin-1 only: a dash or a minus sign is entered as a paste would.
+    const int typed = static_cast<int>(std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; })
+        - text.begin());
+    QTest::keyClicks(ui().EdtSearch, text.left(typed));
+    if (typed < text.size())
+        ui().EdtSearch->insert(text.mid(typed));
     QCOMPARE(ui().EdtSearch->text(), text);
 }
 

@@ -339,8 +339,10 @@ void TestTypingBox::scrollingNeverCutsTheTopLine()
 {
     QTextEdit* box = ui().RedSPIonic;
     box->setFocus();
-    for (int line = 0; line < 8; ++line)
-        QTest::keyClicks(box, John.left(20) + QLatin1Char('\n'));
+    for (int line = 0; line < 8; ++line) {
+        QTest::keyClicks(box, John.left(20));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
     QTest::keyClicks(box, QStringLiteral("lo/gov"));
     QScrollBar* bar = box->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
