@@ -1,11 +1,17 @@
 #include "app/GreekText.h"
 
+#include "app/EventHook.h"
+#include "data/SPIonicWords.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextCursor>
 #include <QTextLayout>
 
 #include <limits>
@@ -28,43 +34,28 @@ bool mayEndAt(const QString& text, int pos)
     return pos > 0 && isBreakSpace(text.at(pos - 1)) && !isBreakSpace(text.at(pos));
 }
 
-int nextEnd(const QString& text, int after)
-{
-    int pos = after + 1;
-    while (!mayEndAt(text, pos))
-        ++pos;
-    return pos;
-}
-
-// Lays `line` out as wide as possible within `width`, ending only between words.
+// Lays `line` out as wide as possible within `width`, ending only between words. The layout
+// itself breaks anywhere, so Qt measures only as far as the box reaches: breaking at its own
+// word boundaries it would measure on to the next one it accepts, which in a long text without
+// a space is the end of the paragraph, for every line.
 void breakBetweenWords(QTextLine& line, const QString& text, qreal width)
 {
     line.setLineWidth(width);
     const int start = line.textStart();
-    const int qtEnd = start + line.textLength();
-    if (mayEndAt(text, qtEnd))
-        return;
-    int best = -1;
-    for (int pos = qtEnd - 1; pos > start; --pos) {
-        if (mayEndAt(text, pos)) {
-            best = pos;
-            break;
-        }
+    const int filled = start + line.textLength();
+    int end = filled;
+    // Spaces after the last word stay on its line, as Qt keeps them, even beyond the width.
+    while (end < text.size() && isBreakSpace(text.at(end)))
+        ++end;
+    if (!mayEndAt(text, end)) {
+        end = filled - 1;
+        while (end > start && !mayEndAt(text, end))
+            --end;
+        if (end <= start)
+            return; // one word wider than the box: it breaks where the box is full
     }
-    // Qt may have refused a space that we accept (a space before a closing mark), so a longer
-    // line can still fit.
-    for (int pos = nextEnd(text, qtEnd - 1); pos <= text.size(); pos = nextEnd(text, pos)) {
-        line.setNumColumns(pos - start); // unbounded, to measure
-        if (line.naturalTextWidth() > width)
-            break;
-        best = pos;
-        if (pos == text.size())
-            break;
-    }
-    if (best > start)
-        line.setNumColumns(best - start, width);
-    else
-        line.setLineWidth(width); // one word wider than the box: Qt's break stands
+    if (end != filled)
+        line.setNumColumns(end - start, width);
 }
 
 // A plain document layout (paragraphs one under another, no frames or tables) that decides
@@ -137,8 +128,12 @@ public:
             return {};
         const QTextLayout* layout = block.layout();
         qreal height = 0;
-        if (layout->lineCount() > 0)
-            height = layout->lineAt(layout->lineCount() - 1).rect().bottom();
+        if (layout->lineCount() > 0) {
+            // Whole-pixel line heights, as the lines of a paragraph are stacked, so that every
+            // line of the document is one pitch below the one before.
+            const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+            height = last.y() + last.height();
+        }
         return QRectF(layout->position(), QSizeF(m_size.width(), height));
     }
 
@@ -182,6 +177,8 @@ private:
             option.setAlignment(QStyle::visualAlignment(block.textDirection(), format.alignment()));
         if (!format.tabPositions().isEmpty())
             option.setTabs(format.tabPositions());
+        if (betweenWords)
+            option.setWrapMode(QTextOption::WrapAnywhere); // the words are found by breakBetweenWords
         layout->setTextOption(option);
         const QString text = block.text(); // the layout of a block holds no copy of it
         qreal height = 0;
@@ -220,6 +217,83 @@ private:
     QSizeF m_size;
 };
 
+bool showsGreek(const QTextEdit* box)
+{
+    return box->document()->defaultFont().family() == GreekFamily;
+}
+
+// Moves the box's cursor (or its selection's moving end) to `target`, as a key would.
+void moveTo(QTextEdit* box, int target, QTextCursor::MoveMode mode)
+{
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(target, mode);
+    box->setTextCursor(cursor);
+}
+
+// The word keys, done by SPIonic's words; false for any other key.
+bool wordKey(QTextEdit* box, QKeyEvent* key)
+{
+    enum class Step { None, Next, Previous };
+    Step step = Step::None;
+    QTextCursor::MoveMode mode = QTextCursor::MoveAnchor;
+    bool remove = false;
+    if (key->matches(QKeySequence::MoveToNextWord)) {
+        step = Step::Next;
+    } else if (key->matches(QKeySequence::MoveToPreviousWord)) {
+        step = Step::Previous;
+    } else if (key->matches(QKeySequence::SelectNextWord)) {
+        step = Step::Next;
+        mode = QTextCursor::KeepAnchor;
+    } else if (key->matches(QKeySequence::SelectPreviousWord)) {
+        step = Step::Previous;
+        mode = QTextCursor::KeepAnchor;
+    } else if (key->matches(QKeySequence::DeleteEndOfWord)) {
+        step = Step::Next;
+        remove = true;
+    } else if (key->matches(QKeySequence::DeleteStartOfWord)) {
+        step = Step::Previous;
+        remove = true;
+    }
+    if (step == Step::None)
+        return false;
+    if (remove && box->isReadOnly())
+        return true;
+    QTextCursor cursor = box->textCursor();
+    if (remove && cursor.hasSelection()) {
+        cursor.removeSelectedText();
+        box->setTextCursor(cursor);
+        return true;
+    }
+    const QString text = box->document()->toPlainText(); // one character per cursor position
+    const int from = cursor.position();
+    const int target = step == Step::Next ? SPIonicWords::nextWordStart(text, from)
+                                          : SPIonicWords::previousWordStart(text, from);
+    if (remove) {
+        cursor.setPosition(target, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        box->setTextCursor(cursor);
+    } else {
+        moveTo(box, target, mode);
+    }
+    return true;
+}
+
+// A double-click selects the SPIonic word under the mouse; false where no word is.
+bool selectWordAt(QTextEdit* box, const QPoint& point)
+{
+    if (!(box->textInteractionFlags() & Qt::TextSelectableByMouse))
+        return false;
+    const QString text = box->document()->toPlainText();
+    const int at = box->cursorForPosition(point).position();
+    const int start = SPIonicWords::wordStart(text, at);
+    const int end = SPIonicWords::wordEnd(text, at);
+    if (start == end)
+        return false;
+    moveTo(box, start, QTextCursor::MoveAnchor);
+    moveTo(box, end, QTextCursor::KeepAnchor);
+    return true;
+}
+
 } // namespace
 
 namespace GreekText {
@@ -230,6 +304,22 @@ void wrapBetweenWords(QTextEdit* box)
     if (dynamic_cast<WordWrapLayout*>(doc->documentLayout()))
         return;
     doc->setDocumentLayout(new WordWrapLayout(doc));
+}
+
+void useGreekWords(QTextEdit* box)
+{
+    if (box->property("mnemoraGreekWords").toBool())
+        return;
+    box->setProperty("mnemoraGreekWords", true);
+    EventHook::install(box, [box](QEvent* event) {
+        return event->type() == QEvent::KeyPress && showsGreek(box) && wordKey(box, static_cast<QKeyEvent*>(event));
+    });
+    EventHook::install(box->viewport(), [box](QEvent* event) {
+        if (event->type() != QEvent::MouseButtonDblClick || !showsGreek(box))
+            return false;
+        const auto* click = static_cast<QMouseEvent*>(event);
+        return click->button() == Qt::LeftButton && selectWordAt(box, click->position().toPoint());
+    });
 }
 
 } // namespace GreekText

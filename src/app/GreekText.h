@@ -13,4 +13,9 @@ namespace GreekText {
 
 void wrapBetweenWords(QTextEdit* box);
 
+// While the box shows the SPIonic font, a double-click selects a word and the word keys
+// (Ctrl+Left and Ctrl+Right, with or without Shift, Ctrl+Backspace, Ctrl+Delete) move and
+// delete by words as SPIonic has them (data/SPIonicWords.h): Qt's own words end at the marks.
+void useGreekWords(QTextEdit* box);
+
 } // namespace GreekText

@@ -38,6 +38,10 @@ protected:
         if (event->type() != QEvent::ToolTip || !watched->isWidgetType())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
+        if (!Hints::wanted(widget)) {
+            QToolTip::hideText();
+            return true;
+        }
         if (widget->toolTip().isEmpty() || widget->toolTipDuration() >= 0)
             return false;
         QToolTip::showText(
@@ -68,6 +72,12 @@ void Hints::setTimes(int delayMs, int displayMs)
 int Hints::delay()
 {
     return QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay);
+}
+
+bool Hints::wanted(const QWidget* control)
+{
+    const auto* gate = dynamic_cast<const Gate*>(control->window());
+    return !gate || gate->HintWanted(control);
 }
 
 int Hints::displayTime()

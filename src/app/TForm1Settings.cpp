@@ -131,8 +131,9 @@ void TForm1::RefreshSettingsWindowLabels()
 
 void TForm1::ShowStartupQuotation()
 {
-    if (QuoteDisplay != QLatin1String("QuoteAtStartupYes") || QuoteRunOnceAtStartup || !Form8)
+    if (QuoteDisplay != QLatin1String("QuoteAtStartupYes") || QuoteRunOnceAtStartup || StartupQuoteShown || !Form8)
         return;
+    StartupQuoteShown = true;
     ShowQuotations();
 }
 

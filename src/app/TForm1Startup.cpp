@@ -40,6 +40,7 @@ void TForm1::FormCreate()
     ui->Img_GearsGray->move(643, ui->Img_GearsGray->y());
     Runsuccess = false;
     QuoteRunOnceAtStartup = false;
+    StartupQuoteShown = false;
     TestPracticeModeContinue = true;
 
     if (!IsSPIonicInstalled()) {

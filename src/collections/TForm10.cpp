@@ -44,6 +44,7 @@ TForm10::TForm10(QWidget* parent)
         Mem(i)->installEventFilter(this);
         GreekText::wrapBetweenWords(Mem(i));
         GreekClipboard::install(Mem(i));
+        GreekText::useGreekWords(Mem(i));
     }
     GreekClipboard::install(ui->LstPrincPart);
     ui->LstPrincPart->setUniformItemSizes(true);

@@ -7,7 +7,7 @@
 #include "collections/PassagesData.h"
 #include "collections/QuotationsData.h"
 #include "collections/TForm9.h"
-#include "data/LocaleMatch.h"
+#include "data/PassageMatch.h"
 #include "main/TForm1.h"
 #include "ui_TForm8.h"
 #include "ui_TForm9.h"
@@ -76,14 +76,18 @@ TForm8::TForm8(QWidget* parent)
     ControlColours::setBackground(ui->MemQuote, Colours::clWhite);
     ControlColours::setBackground(ui->MemTrans, Colours::clWhite);
     ControlColours::setBackground(ui->RedLong, Colours::clWindow);
-    GreekText::wrapBetweenWords(ui->MemQuote);
-    GreekClipboard::install(ui->MemQuote);
-    GreekClipboard::install(ui->RedLong);
-    GreekText::wrapBetweenWords(ui->RedLong);
+    for (QTextEdit* box : { ui->MemQuote, ui->RedLong }) {
+        GreekText::wrapBetweenWords(box);
+        GreekText::useGreekWords(box);
+        GreekClipboard::install(box);
+    }
     ControlColours::setText(ui->MemTrans, Colours::clGray);
     ControlColours::setText(ui->LblOrigin, Colours::clNavy);
     ControlColours::setText(ui->LblResults, Colours::clGray);
     ControlColours::setBackground(ui->EdtSearch, Colours::clWindow);
+    // Without this the style opens the heading list as a menu as long as all its entries,
+    // whatever its number of rows.
+    ui->CmbHeading->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -142,8 +146,7 @@ bool TForm8::eventFilter(QObject* watched, QEvent* event)
                 LblOriginClick();
             break;
         case QEvent::ToolTip:
-            // The origin is a link to the translation only in passage mode.
-            return !PassageMode();
+            return !HintWanted(ui->LblOrigin);
         default:
             break;
         }
@@ -161,17 +164,40 @@ bool TForm8::PassageMode() const
     return !ui->CmbHeading->isHidden();
 }
 
+bool TForm8::HintWanted(const QWidget* control) const
+{
+    return control != ui->LblOrigin || PassageMode();
+}
+
 void TForm8::FormActivate()
 {
-    ResetQuotes();
-    const bool searchShown = !ui->BtnSearch->isHidden();
-    ui->EdtSearch->setVisible(searchShown);
-    ui->ChkTrans->setVisible(searchShown);
+    // A return to the window (a click on it, the window manager) keeps what is being read: only
+    // the openers draw a new quotation. A window never shown yet still gets one at once.
     TotalQuotes = Quotations::EntryCount;
     ui->RedLong->setTabStopDistance(25.0 * ui->RedLong->logicalDpiX() / 72.0);
+    ShowQuotationControls(QuotationMode());
+    if (QuotationMode() && !QuoteShown)
+        StartQuotations();
+}
+
+void TForm8::StartQuotations()
+{
+    ResetQuotes();
+    TotalQuotes = Quotations::EntryCount;
     ui->BtnBack->setEnabled(false);
-    if (!ui->BtnNext->isHidden())
-        BtnNextClick();
+    BtnNextClick();
+}
+
+void TForm8::Open()
+{
+    // The window shows exactly the controls of the mode it is in; in quotation mode an opening
+    // starts a new cycle with a fresh quotation, in passage mode the passage stays.
+    ShowQuotationControls(QuotationMode());
+    if (QuotationMode())
+        StartQuotations();
+    show();
+    raise();
+    activateWindow();
 }
 
 void TForm8::ResetQuotes()
@@ -483,8 +509,8 @@ void TForm8::BtnSearchClick()
     const bool withTranslations = ui->ChkTrans->isChecked();
     Arr_PSearch.clear();
     for (const auto& passage : Arr_Passages) {
-        if (LocaleMatch::contains(passage[0], text) || LocaleMatch::contains(passage[1], text)
-            || (withTranslations && LocaleMatch::contains(passage[2], text)))
+        if (PassageMatch::contains(passage[0], text) || PassageMatch::contains(passage[1], text)
+            || (withTranslations && PassageMatch::contains(passage[2], text)))
             Arr_PSearch << passage[0];
     }
     ItemsFound = static_cast<int>(Arr_PSearch.size());

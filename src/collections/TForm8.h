@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Hints.h"
 #include "app/KeyPreview.h"
 #include "data/Colours.h"
 #include "data/Random.h"
@@ -20,7 +21,7 @@ class TForm8;
 // The reading window with its two collections: quotations and sayings, one at a time in random
 // order with their origins revealing letter by letter, and the longer passages with a search of
 // their headings, origins and translations.
-class TForm8 : public QWidget, public KeyPreviewWindow
+class TForm8 : public QWidget, public KeyPreviewWindow, public Hints::Gate
 {
     Q_OBJECT
 
@@ -36,8 +37,8 @@ public:
     RandomRecord Arr_RandomQuotes; // the numbers drawn in the current cycle, 1-based
     int RandomQuote = 0;
     bool RandomQuoteContinue = true;
-    // Whether a quotation has been shown since the window became active; the one on display is
-    // then kept for "<<", also across the start of a new cycle.
+    // Whether a quotation has been shown since the last opening; the one on display is then
+    // kept for "<<", also across the start of a new cycle.
     bool QuoteShown = false;
     QString QuoteOrigin;
     QString PrevQuote;
@@ -49,6 +50,9 @@ public:
     int RandomQuotesTillNow() const { return Arr_RandomQuotes.tillNow(); }
     void FormCreate();
     void FormActivate();
+    // Brings the window up for the main window's openers ("Quotes", Ctrl+Q, the start-up
+    // quotation); the caller places it first.
+    void Open();
     void FormClose();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
     void ResetQuotes();
@@ -89,6 +93,8 @@ public:
     void LblOriginMouseEnter();
     void LblOriginMouseLeave();
     bool PassageMode() const; // the heading list is visible
+    // The origin is a link to the translation, with its hint, only in passage mode.
+    bool HintWanted(const QWidget* control) const override;
 
 protected:
     bool event(QEvent* event) override;
@@ -96,6 +102,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void StartQuotations(); // a new no-repeat cycle, shown with its first quotation
     void LoadQuote(int number); // appends quotation 1 .. TotalQuotes to the boxes
     void StartOriginReveal();
     void ShowQuotationControls(bool quotationMode);

@@ -4,6 +4,7 @@
 #include "ui_TForm9.h"
 
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 TForm9* Form9 = nullptr;
 
@@ -17,6 +18,7 @@ TForm9::TForm9(QWidget* parent)
     resize(476, 176);
     ControlColours::setBackground(this, Colours::clBtnFace);
     ui->RedLongTranslation->installEventFilter(this);
+    ui->RedLongTranslation->viewport()->installEventFilter(this);
 }
 
 TForm9::~TForm9() = default;
@@ -33,6 +35,16 @@ bool TForm9::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui->RedLongTranslation && event->type() == QEvent::KeyPress) {
         const auto* press = static_cast<QKeyEvent*>(event);
         RedLongTranslationKeyDown(press->key(), press->modifiers());
+    }
+    // Ctrl+wheel would zoom a read-only box without limit: it takes the size keys' steps.
+    if (watched == ui->RedLongTranslation->viewport() && event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
+            const int delta = wheel->angleDelta().y();
+            if (delta != 0)
+                RedLongTranslationKeyDown(delta > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -50,8 +50,10 @@ TForm1::TForm1(QWidget* parent)
         box->setCursor(Qt::ArrowCursor);
     ui->EdtTestQ->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
     ui->Red_fileprob->viewport()->installEventFilter(this);
-    for (QTextEdit* box : { ui->Red_Eng, ui->Red_Gk, ui->RedSPIonic })
+    for (QTextEdit* box : { ui->Red_Eng, ui->Red_Gk, ui->RedSPIonic }) {
         GreekText::wrapBetweenWords(box);
+        GreekText::useGreekWords(box);
+    }
 
     connect(ui->Btn_reload, &QPushButton::clicked, this, &TForm1::Btn_reloadClick);
     connect(ui->Btn_editfile, &QPushButton::clicked, this, &TForm1::Btn_editfileClick);
@@ -226,16 +228,13 @@ void TForm1::BtnPrincPartClick()
 
 void TForm1::BtnQuotesClick()
 {
-    Form8->ui->BtnSearch->hide();
     ShowQuotations();
 }
 
 void TForm1::ShowQuotations()
 {
     CentreOnMainWindow(Form8);
-    Form8->show();
-    Form8->raise();
-    Form8->activateWindow();
+    Form8->Open();
 }
 
 void TForm1::Btn_listClick()

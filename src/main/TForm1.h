@@ -44,6 +44,9 @@ public:
     bool Runsuccess = false;
     bool SPIonicNotInstalled = false;
     bool QuoteRunOnceAtStartup = false;
+    // The start-up quotation has been brought up in this run: later activations of this window
+    // must not raise it again over this one or replace the quotation being read.
+    bool StartupQuoteShown = false;
     bool TestPracticeModeContinue = true;
     QString FilePath;
     QString PreviousMode;
@@ -228,6 +231,10 @@ public:
     static constexpr int TypingFontMin = 12;
     static constexpr int TypingFontMax = 30;
     void SetUpTypingBox(); // connects the typing box, its label and buttons; run once by the constructor
+    // Automatic, Practice and Test lock the typing box, its buttons and label; Regular mode
+    // unlocks them. The typed text stays in the box throughout.
+    void LockTypingBox();
+    void UnlockTypingBox();
     void BtnUpClick();
     void BtnDownClick();
     void BtnUpMouseEnter();

@@ -12,8 +12,8 @@ void TForm1::AutomaticInitiate()
 {
     PreviousMode = QStringLiteral("Automatic");
 
-    SetEnabled({ ui->Edt_search, ui->Btn_search, ui->RedSPIonic, ui->BtnUp, ui->BtnDown }, false);
-    ui->Lbl_GkEditor->hide();
+    SetEnabled({ ui->Edt_search, ui->Btn_search }, false);
+    LockTypingBox();
 
     SetVisible(AnswerControls(), false);
 
@@ -31,7 +31,6 @@ void TForm1::AutomaticInitiate()
 
     SetEnabled({ ui->Btn_editfile, ui->Btn_reload, ui->Btn_prev }, false);
     ui->EdtTestQ->clear();
-    ui->RedSPIonic->clear();
     ui->Lbl_TestProg->hide();
     SetEnabled({ ui->EdtTestQ, ui->Combo_src, ui->Btn_list, ui->ChkWholeWord }, false);
     SetTextColour({ ui->Lbl_TestQTotal, ui->Lbl_TestQ }, Colours::clGrayText);

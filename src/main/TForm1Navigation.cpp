@@ -119,8 +119,7 @@ void TForm1::ResetRegularMode()
 {
     StopAutomatic();
 
-    SetEnabled({ ui->RedSPIonic, ui->BtnUp, ui->BtnDown }, true);
-    ui->Lbl_GkEditor->show();
+    UnlockTypingBox();
 
     SetVisible(AnswerControls(), false);
     SetVisible(GaugeControls(), false);

@@ -103,12 +103,10 @@ void TForm1::TestPractice_Initiate()
 
     // "Greek on top" keeps its state, only it cannot change during the round.
     SetEnabled({ ui->Combo_src, ui->Btn_editfile, ui->Btn_reload, ui->Edt_search, ui->Btn_search, ui->Check_top,
-                   ui->BtnUp, ui->BtnDown, ui->Btn_prev, ui->ChkWholeWord },
+                   ui->Btn_prev, ui->ChkWholeWord },
         false);
     ui->BtnPrincPart->hide();
-    ui->Lbl_GkEditor->hide();
-    ui->RedSPIonic->clear();
-    ui->RedSPIonic->setEnabled(false);
+    LockTypingBox();
 
     RandomContinue = true;
     ResetRandomArray();

@@ -10,8 +10,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <cmath>
+#include <memory>
 
 namespace {
 const QString KeyMapHint = QStringLiteral("SPIonic Key Mapping  (Ctrl+G or Right-click)");
@@ -28,6 +35,46 @@ void setTypingSize(Ui::TForm1& ui, int points)
     ui.RedSPIonic->setFont(font);
 }
 
+// The height of one line of the typing box: every line has it, the box having one font.
+qreal lineHeight(const QTextEdit* box)
+{
+    const QTextLayout* layout = box->document()->firstBlock().layout();
+    if (layout && layout->lineCount() > 0 && layout->lineAt(0).height() > 0)
+        return layout->lineAt(0).height();
+    return QFontMetricsF(box->font()).lineSpacing();
+}
+
+// Scrolling moves the typing box by whole lines, so its top line is never cut: a position
+// between two lines goes on to the next one when the box scrolls down (the line with the
+// cursor then shows whole at the bottom) and back to the line in view when it scrolls up.
+void scrollByWholeLines(QTextEdit* box)
+{
+    QScrollBar* bar = box->verticalScrollBar();
+    // Line k (from 0) starts at the top margin plus k lines; position 0 shows the margin too.
+    const auto onGrid = [box](int value, bool down) {
+        if (value <= 0)
+            return 0;
+        const qreal line = lineHeight(box);
+        const qreal margin = box->document()->documentMargin();
+        const qreal lines = (value - margin) / line;
+        const qreal k = down ? qMax(1.0, std::ceil(lines - 1e-6)) : std::floor(lines + 1e-6);
+        return k <= 0 ? 0 : qRound(margin + k * line);
+    };
+    // The last position shows the last line whole at the bottom, a little past the text's end.
+    QObject::connect(bar, &QScrollBar::rangeChanged, box, [bar, onGrid](int minimum, int maximum) {
+        const int last = onGrid(maximum, true);
+        if (last != maximum)
+            bar->setRange(minimum, last);
+    });
+    auto previous = std::make_shared<int>(bar->value());
+    QObject::connect(bar, &QScrollBar::valueChanged, box, [bar, onGrid, previous](int value) {
+        const int snapped = qMin(onGrid(value, value > *previous), bar->maximum());
+        *previous = snapped;
+        if (snapped != value)
+            bar->setValue(snapped);
+    });
+}
+
 bool isLeftRelease(QEvent* event)
 {
     return event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
@@ -38,6 +85,7 @@ void TForm1::SetUpTypingBox()
 {
     connect(ui->BtnUp, &QPushButton::clicked, this, &TForm1::BtnUpClick);
     connect(ui->BtnDown, &QPushButton::clicked, this, &TForm1::BtnDownClick);
+    scrollByWholeLines(ui->RedSPIonic);
     // A right-click shows the key map in place of the edit menu.
     ui->RedSPIonic->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->RedSPIonic, &QWidget::customContextMenuRequested, this, &TForm1::RedSPIonicContextPopup);
@@ -89,6 +137,20 @@ void TForm1::SetUpTypingBox()
             Lbl_GkEditorMouseLeave();
         return false;
     });
+}
+
+void TForm1::LockTypingBox()
+{
+    // Disabled, not emptied: what the user typed waits there, with its undo history, for the
+    // return to Regular mode.
+    SetEnabled({ ui->RedSPIonic, ui->BtnUp, ui->BtnDown }, false);
+    ui->Lbl_GkEditor->hide();
+}
+
+void TForm1::UnlockTypingBox()
+{
+    SetEnabled({ ui->RedSPIonic, ui->BtnUp, ui->BtnDown }, true);
+    ui->Lbl_GkEditor->show();
 }
 
 void TForm1::BtnUpClick()

@@ -11,6 +11,7 @@
 #include "main/TFrmSPIonic.h"
 #include "support/TestSupport.h"
 #include "ui_TForm1.h"
+#include "ui_TForm8.h"
 #include "windows/TForm2.h"
 #include "windows/TForm5.h"
 #include "windows/TForm7.h"
@@ -45,7 +46,8 @@ private slots:
     void windowsAreMadeInOrderWithCaptions();
     void testQuestionTotalHasRoomForSevenDigits();
     void resourcesButtonOpensChosenFile();
-    void startupQuotationShowsUntilClosedOnce();
+    void startupQuotationShowsOnceAndKeepsItsQuotation_data();
+    void startupQuotationShowsOnceAndKeepsItsQuotation();
 };
 
 void TestStartup::fontCheckIgnoresCaseAndPosition_data()
@@ -266,21 +268,49 @@ void TestStartup::resourcesButtonOpensChosenFile()
     QVERIFY(Platform::Testing::shown().first().text.contains("notes.pdf"));
 }
 
-void TestStartup::startupQuotationShowsUntilClosedOnce()
+void TestStartup::startupQuotationShowsOnceAndKeepsItsQuotation_data()
 {
-    Program program(Program::Options{ true, TwoSources, true }, [](const QString& folder) {
+    // Whether "Display quote at startup" is on when the run starts, or only turned on later.
+    QTest::addColumn<bool>("onAtStart");
+    QTest::newRow("on at the start") << true;
+    QTest::newRow("turned on during the run") << false;
+}
+
+void TestStartup::startupQuotationShowsOnceAndKeepsItsQuotation()
+{
+    QFETCH(bool, onAtStart);
+    const QByteArray quoteLine = onAtStart ? "QuoteAtStartupYes\r\n" : "QuoteAtStartupNo\r\n";
+    Program program(Program::Options{ true, TwoSources, true }, [&](const QString& folder) {
         Program::writeFile(QDir(folder).filePath("Settings.ini"),
             "-16777201\r\n-16777211\r\n15793151\r\n18\r\n16\r\n14\r\n14\r\nTimes New Roman\r\nBlack\r\n"
-            "Black\r\n16777215\r\n15793151\r\nQuoteAtStartupYes\r\n");
+            "Black\r\n16777215\r\n15793151\r\n"
+            + quoteLine);
     });
-    // The quotation window takes the activation as it opens, so wait for it, not for Form1.
     Form1->show();
-    QTRY_VERIFY(!Form8->isHidden());
+    if (!onAtStart) {
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QVERIFY(Form8->isHidden());
+        Form1->QuoteDisplay = QStringLiteral("QuoteAtStartupYes"); // as the Settings window's check box does
+        QWidget elsewhere; // the user goes to another window and comes back
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        Form1->activateWindow();
+    }
+    QTRY_VERIFY(Form8->isVisible());
+    const QString quotation = Form8->ui->MemQuote->toPlainText();
+    QVERIFY(!quotation.isEmpty());
 
-    // Still pending: coming back to the main window brings the quotation up again.
-    Form8->hide();
-    Form1->activateWindow();
-    QTRY_VERIFY(!Form8->isHidden());
+    // Coming back to the main window brings it to the front and leaves the quotation alone.
+    for (int i = 0; i < 2; ++i) {
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTest::qWait(50);
+        QVERIFY(Form1->isActiveWindow());
+        QVERIFY(Form8->isVisible());
+        QCOMPARE(Form8->ui->MemQuote->toPlainText(), quotation);
+        QCOMPARE(Form8->RandomQuotesTillNow(), 1);
+    }
 
     Form8->close();
     QVERIFY(Form1->QuoteRunOnceAtStartup);

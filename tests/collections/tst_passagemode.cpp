@@ -10,7 +10,12 @@
 #include "ui_TForm8.h"
 #include "ui_TForm9.h"
 
+#include <algorithm>
+
+#include <QAbstractItemView>
+#include <QLocale>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -104,7 +109,12 @@ void typeSearch(const QString& text)
 {
     ui().EdtSearch->setFocus();
     ui().EdtSearch->selectAll();
-    QTest::keyClicks(ui().EdtSearch, text);
+    // Key clicks carry Latin-1 only: a dash or a minus sign is entered as a paste would.
+    const int typed = static_cast<int>(std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; })
+        - text.begin());
+    QTest::keyClicks(ui().EdtSearch, text.left(typed));
+    if (typed < text.size())
+        ui().EdtSearch->insert(text.mid(typed));
     QCOMPARE(ui().EdtSearch->text(), text);
 }
 
@@ -144,6 +154,9 @@ private slots:
     void nextEntryRestoresTheFullList();
     void originIsALinkOnlyInPassageMode();
     void translationWindowFollowsTheLastPassage();
+    void searchIgnoresATurkishLocale_data();
+    void searchIgnoresATurkishLocale();
+    void headingListShowsThirteenRows();
     void translationFontStaysWithinItsLimits();
 
 private:
@@ -217,6 +230,10 @@ void TestPassageMode::search_data()
         << "the" << false << "click" << QList<int>{ 2, 3, 5, 6, 9, 10, 11, 14, 16, 17, 18, 19, 20, 21 };
     QTest::newRow("all passages") << "the" << true << "enter in box" << allNumbers();
     QTest::newRow("Greek never searched") << "a)po" << true << "click" << QList<int>{};
+    // Origins write line ranges with en dashes and with hyphens; a minus sign is typed too.
+    QTest::newRow("hyphen finds an en dash") << "Medea 1-8" << false << "click" << QList<int>{ 10 };
+    QTest::newRow("en dash finds a hyphen") << "Clouds 1–20" << false << "click" << QList<int>{ 1 };
+    QTest::newRow("minus sign finds an en dash") << "Iliad 1, 1−7" << false << "click" << QList<int>{ 17 };
 }
 
 void TestPassageMode::search()
@@ -421,6 +438,37 @@ void TestPassageMode::translationWindowFollowsTheLastPassage()
     QCOMPARE(Form9->windowTitle(), origin(21));
 }
 
+void TestPassageMode::searchIgnoresATurkishLocale_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("lower case") << "iliad";
+    QTest::newRow("upper case") << "ILIAD";
+}
+
+void TestPassageMode::searchIgnoresATurkishLocale()
+{
+    // Turkish pairs i with a dotted capital and I with a dotless small letter; the headings and
+    // origins are English all the same.
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    typeSearch(text);
+    QTest::mouseClick(ui().BtnSearch, Qt::LeftButton);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(listed(), headings({ 17 }));
+}
+
+void TestPassageMode::headingListShowsThirteenRows()
+{
+    ui().CmbHeading->showPopup();
+    QAbstractItemView* view = ui().CmbHeading->view();
+    QTRY_VERIFY(view->isVisible());
+    const int row = view->visualRect(view->model()->index(0, 0)).height();
+    QVERIFY(row > 0);
+    QCOMPARE(view->viewport()->height() / row, 13);
+    QVERIFY(view->verticalScrollBar()->maximum() > 0); // the other eight are a scroll away
+    ui().CmbHeading->hidePopup();
+}
+
 void TestPassageMode::translationFontStaysWithinItsLimits()
 {
     QTest::mouseClick(ui().LblOrigin, Qt::LeftButton);
@@ -440,6 +488,23 @@ void TestPassageMode::translationFontStaysWithinItsLimits()
     QTest::keyClick(translationBox(), Qt::Key_Escape);
     QTest::mouseClick(ui().LblOrigin, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(Form9));
+    QCOMPARE(translationBox()->font().pointSize(), 8);
+
+    // Ctrl with the mouse wheel keeps the same limits.
+    const auto wheel = [](int delta) {
+        QWidget* viewport = translationBox()->viewport();
+        const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+            Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+        return translationBox()->document()->defaultFont().pointSizeF();
+    };
+    QCOMPARE(wheel(120), 9.0);
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(wheel(120) <= 18.0);
+    QCOMPARE(translationBox()->document()->defaultFont().pointSizeF(), 18.0);
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(wheel(-120) >= 8.0);
     QCOMPARE(translationBox()->font().pointSize(), 8);
 }
 

@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <set>
 
@@ -107,9 +109,12 @@ private slots:
     void revealPausesThenShowsOneCharacterPerTick();
     void quotationOfSeveralLines_data();
     void quotationOfSeveralLines();
-    void activationRestartsTheCycle();
+    void returningToTheWindowKeepsTheQuotation();
     void openers_data();
     void openers();
+    void openersInPassageModeKeepItsControls_data();
+    void openersInPassageModeKeepItsControls();
+    void originHintOnlyInPassageMode();
     void ctrlQDoesNothingWhileTheSourcesFileHasAProblem();
     void escClosesAndTheNextOpeningIsInQuotationMode();
     void pictureHintNamesTheOtherCollection();
@@ -278,7 +283,7 @@ void TestQuotations::quotationOfSeveralLines()
     QCOMPARE(ui().MemQuote->verticalScrollBar()->value(), 0);
 }
 
-void TestQuotations::activationRestartsTheCycle()
+void TestQuotations::returningToTheWindowKeepsTheQuotation()
 {
     open();
     holdRevealTimer();
@@ -286,15 +291,18 @@ void TestQuotations::activationRestartsTheCycle()
     clickNext();
     QCOMPARE(Form8->RandomQuotesTillNow(), 3);
     QVERIFY(ui().BtnBack->isEnabled());
+    const int shown = Form8->RandomQuote;
     const QString previous = Form8->PrevQuote;
 
+    // A click on the main window and back: nothing is drawn, nothing reset.
     activate(Form1);
     activate(Form8);
-    QCOMPARE(Form8->RandomQuotesTillNow(), 1);
-    QCOMPARE(Form8->Arr_RandomQuotes.entry(1), Form8->RandomQuote);
-    verifyShowing(Form8->RandomQuote);
-    QVERIFY(!ui().BtnBack->isEnabled());
-    QCOMPARE(Form8->PrevQuote, previous); // the activation's quotation saves none
+    QCOMPARE(Form8->RandomQuotesTillNow(), 3);
+    verifyShowing(shown);
+    QVERIFY(ui().BtnBack->isEnabled());
+    QCOMPARE(Form8->PrevQuote, previous);
+    clickBack();
+    QCOMPARE(ui().MemQuote->toPlainText(), previous);
 }
 
 void TestQuotations::openers_data()
@@ -330,16 +338,78 @@ void TestQuotations::openers()
     QCOMPARE(Form8->RandomQuotesTillNow(), 1);
     verifyShowing(Form8->RandomQuote);
 
-    // Opening it again while it is open behind the main window brings it to the front, activated.
     holdRevealTimer();
     clickNext();
     QCOMPARE(Form8->RandomQuotesTillNow(), 2);
+    const int shown = Form8->RandomQuote;
     activate(Form1);
     QVERIFY(Form8->isVisible());
     openBy();
+    if (opener == QLatin1String("start-up")) {
+        // The start-up quotation comes once: the main window stays in front, the quotation stays.
+        QTest::qWait(50);
+        QVERIFY(Form1->isActiveWindow());
+        QCOMPARE(Form8->RandomQuotesTillNow(), 2);
+        verifyShowing(shown);
+        return;
+    }
+    // Opening it again while it is open behind the main window brings it to the front, activated,
+    // with a new quotation.
     QVERIFY(QTest::qWaitForWindowActive(Form8));
     QCOMPARE(Form8->RandomQuotesTillNow(), 1);
     QVERIFY(!ui().BtnBack->isEnabled());
+}
+
+void TestQuotations::openersInPassageModeKeepItsControls_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("Quotes") << "Quotes";
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q";
+}
+
+void TestQuotations::openersInPassageModeKeepItsControls()
+{
+    QFETCH(QString, opener);
+    open();
+    QTest::mouseClick(ui().Image1, Qt::LeftButton);
+    QVERIFY(ui().RedLong->isVisible());
+    activate(Form1);
+    if (opener == QLatin1String("Quotes"))
+        QTest::mouseClick(Form1->ui->BtnQuotes, Qt::LeftButton);
+    else
+        QTest::keyClick(Form1->ui->Btn_next, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(Form8));
+    // The window stays in passage mode and shows that mode's controls, and no others.
+    for (QWidget* shown : std::initializer_list<QWidget*>{
+             ui().RedLong, ui().CmbHeading, ui().BtnSearch, ui().EdtSearch, ui().ChkTrans, ui().ImgCol })
+        QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
+    for (QWidget* hidden :
+        std::initializer_list<QWidget*>{ ui().MemQuote, ui().MemTrans, ui().BtnNext, ui().BtnBack })
+        QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+    // And the search works at once.
+    ui().EdtSearch->setText(QStringLiteral("Medea"));
+    QTest::mouseClick(ui().BtnSearch, Qt::LeftButton);
+    QCOMPARE(ui().BtnSearch->text(), QStringLiteral("Clear"));
+}
+
+void TestQuotations::originHintOnlyInPassageMode()
+{
+    // The program-wide hint filter asks the window first: in quotation mode the origin is no
+    // link, and its hint "Translation" does not show.
+    open();
+    holdRevealTimer();
+    QToolTip::hideText();
+    const QPoint inside(2, 2);
+    QHelpEvent quotationHint(QEvent::ToolTip, inside, ui().LblOrigin->mapToGlobal(inside));
+    QApplication::sendEvent(ui().LblOrigin, &quotationHint);
+    QVERIFY(!QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString());
+
+    QTest::mouseClick(ui().Image1, Qt::LeftButton);
+    QHelpEvent passageHint(QEvent::ToolTip, inside, ui().LblOrigin->mapToGlobal(inside));
+    QApplication::sendEvent(ui().LblOrigin, &passageHint);
+    QCOMPARE(QToolTip::text(), QStringLiteral("Translation"));
+    QToolTip::hideText();
 }
 
 void TestQuotations::ctrlQDoesNothingWhileTheSourcesFileHasAProblem()

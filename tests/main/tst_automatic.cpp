@@ -157,7 +157,7 @@ void TestAutomatic::setUpPreparesWindow()
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
     QVERIFY(!ui().Panel_itemno->isHidden());
     QCOMPARE(ui().EdtTestQ->text(), QString());
-    QCOMPARE(ui().RedSPIonic->toPlainText(), QString());
+    QCOMPARE(ui().RedSPIonic->toPlainText(), QStringLiteral("a)gge/llw")); // locked, not emptied
     QCOMPARE(ControlColours::text(ui().Lbl_TestQ), Colours::clGrayText);
     QCOMPARE(ControlColours::text(ui().Lbl_TestQTotal), Colours::clGrayText);
 }

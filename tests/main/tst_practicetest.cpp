@@ -141,7 +141,7 @@ void TestPracticeTest::practiceStartsWithHiddenAnswer()
     for (QWidget* enabled : std::initializer_list<QWidget*>{
              ui().Btn_oops, ui().Check_random, ui().EdtTestQ, ui().Combo_mode, ui().Btn_next })
         QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
-    QCOMPARE(ui().RedSPIonic->toPlainText(), QString());
+    QCOMPARE(ui().RedSPIonic->toPlainText(), QStringLiteral("a)gge/llw")); // locked, not emptied
     QVERIFY(ui().Check_random->isChecked());
     QCOMPARE(Form1->RandomItemsTillNow(), 1);
     QCOMPARE(Form1->RandomNo, Form1->ItemNo);

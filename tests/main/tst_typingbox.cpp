@@ -7,8 +7,14 @@
 #include "ui_TForm6.h"
 #include "ui_TFrmSPIonic.h"
 
+#include "collections/TForm8.h"
+
 #include <QDir>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -74,6 +80,8 @@ private slots:
     void labelOffersTheKeyMapOnlyWhileTheBoxIsUsable();
     void boxUsableOnlyInRegularMode_data();
     void boxUsableOnlyInRegularMode();
+    void wordsAreSPIonicWords();
+    void scrollingNeverCutsTheTopLine();
     void itemBoxClick_data();
     void itemBoxClick();
     void itemBoxesNeverKeepTheFocus();
@@ -304,7 +312,8 @@ void TestTypingBox::boxUsableOnlyInRegularMode()
         ui().EdtTestQ->setText(QStringLiteral("2"));
     chooseMode(mode);
     QCOMPARE(Form1->CurrentMode(), mode);
-    QCOMPARE(ui().RedSPIonic->toPlainText(), QString());
+    // Locked, but what was typed stays.
+    QCOMPARE(ui().RedSPIonic->toPlainText(), QStringLiteral("lo/gov"));
     for (QWidget* disabled : std::initializer_list<QWidget*>{ ui().RedSPIonic, ui().BtnUp, ui().BtnDown })
         QVERIFY2(!disabled->isEnabled(), qPrintable(disabled->objectName()));
     QVERIFY(ui().Lbl_GkEditor->isHidden());
@@ -314,6 +323,119 @@ void TestTypingBox::boxUsableOnlyInRegularMode()
     for (QWidget* enabled : std::initializer_list<QWidget*>{ ui().RedSPIonic, ui().BtnUp, ui().BtnDown })
         QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
     QVERIFY(!ui().Lbl_GkEditor->isHidden());
+    QCOMPARE(ui().RedSPIonic->toPlainText(), QStringLiteral("lo/gov"));
+    // Typing goes on where it was, and its undo history is whole.
+    ui().RedSPIonic->setFocus();
+    QTest::keyClicks(ui().RedSPIonic, QStringLiteral(" e1fh"));
+    QCOMPARE(ui().RedSPIonic->toPlainText(), QStringLiteral("lo/gov e1fh"));
+    for (int i = 0; i < 20 && ui().RedSPIonic->document()->isUndoAvailable(); ++i)
+        QTest::keyClick(ui().RedSPIonic, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ui().RedSPIonic->toPlainText(), QString());
+}
+
+void TestTypingBox::wordsAreSPIonicWords()
+{
+    // Breathings, accents and the iota subscript are marks inside a word, not its ends.
+    const QString verse = QStringLiteral("mh~nin a!eide qea\\ Phlhi+a&dew 0Axilh~ov");
+    QTextEdit* box = ui().RedSPIonic;
+    box->setFocus();
+    QTest::keyClicks(box, verse);
+    const auto at = [box](int position) {
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(position);
+        box->setTextCursor(cursor);
+    };
+
+    // A double-click inside the word selects all of it.
+    const int word = static_cast<int>(verse.indexOf(QStringLiteral("a!eide")));
+    at(word + 3);
+    const QPoint inside = box->cursorRect().center();
+    at(0);
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, inside);
+    QCOMPARE(box->textCursor().selectedText(), QStringLiteral("a!eide"));
+
+    // Ctrl+Right and Ctrl+Left go from word to word.
+    at(word + 1);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(box->textCursor().position(), static_cast<int>(verse.indexOf(QStringLiteral("qea"))));
+    QTest::keyClick(box, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(box->textCursor().selectedText(), QStringLiteral("qea\\ "));
+    at(static_cast<int>(verse.indexOf(QStringLiteral("dew"))));
+    QTest::keyClick(box, Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(box->textCursor().position(), static_cast<int>(verse.indexOf(QStringLiteral("Phlhi"))));
+
+    // Ctrl+Backspace deletes the word before the cursor whole, and Ctrl+Z brings it back.
+    at(static_cast<int>(verse.size()));
+    QTest::keyClick(box, Qt::Key_Backspace, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), QStringLiteral("mh~nin a!eide qea\\ Phlhi+a&dew "));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), verse);
+
+    // The same words in a reading box.
+    QTest::mouseClick(ui().BtnQuotes, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(Form8));
+    QTextEdit* quotation = Form8->findChild<QTextEdit*>(QStringLiteral("MemQuote"));
+    quotation->setPlainText(verse);
+    QTextCursor cursor(quotation->document());
+    cursor.setPosition(word + 3);
+    QTest::mouseDClick(quotation->viewport(), Qt::LeftButton, Qt::NoModifier, quotation->cursorRect(cursor).center());
+    QCOMPARE(quotation->textCursor().selectedText(), QStringLiteral("a!eide"));
+}
+
+void TestTypingBox::scrollingNeverCutsTheTopLine()
+{
+    QTextEdit* box = ui().RedSPIonic;
+    box->setFocus();
+    for (int line = 0; line < 8; ++line) {
+        QTest::keyClicks(box, John.left(20));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QTest::keyClicks(box, QStringLiteral("lo/gov"));
+    QScrollBar* bar = box->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+
+    // The lines of the box as the screen has them, top and bottom, in the box's own terms.
+    const auto lineCutAtTheTop = [box, bar]() -> QString {
+        const int top = bar->value();
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QRectF line = layout->lineAt(i).rect().translated(layout->position());
+                if (line.top() < top - 0.5 && line.bottom() > top + 0.5)
+                    return QStringLiteral("line at %1..%2 cut by the top at %3")
+                        .arg(line.top())
+                        .arg(line.bottom())
+                        .arg(top);
+            }
+        }
+        return {};
+    };
+    // Typing at the end: the line being typed shows whole, and so does the top line.
+    QVERIFY2(lineCutAtTheTop().isEmpty(), qPrintable(lineCutAtTheTop()));
+    const QRect cursor = box->cursorRect();
+    QVERIFY(cursor.top() >= 0 && cursor.bottom() < box->viewport()->height());
+
+    // Whatever moves it (the wheel, the scroll bar, the cursor keys), the box stops at a line.
+    for (int value = bar->maximum(); value >= 0; --value) {
+        bar->setValue(value);
+        QVERIFY2(lineCutAtTheTop().isEmpty(), qPrintable(lineCutAtTheTop()));
+    }
+    for (int value = 0; value <= bar->maximum(); ++value) {
+        bar->setValue(value);
+        QVERIFY2(lineCutAtTheTop().isEmpty(), qPrintable(lineCutAtTheTop()));
+    }
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(bar->value(), 0);
+    for (int line = 0; line < 9; ++line) {
+        QTest::keyClick(box, Qt::Key_Down);
+        QVERIFY2(lineCutAtTheTop().isEmpty(), qPrintable(lineCutAtTheTop()));
+        QVERIFY(box->cursorRect().bottom() < box->viewport()->height());
+    }
+    for (int line = 0; line < 9; ++line) {
+        QTest::keyClick(box, Qt::Key_Up);
+        QVERIFY2(lineCutAtTheTop().isEmpty(), qPrintable(lineCutAtTheTop()));
+        QVERIFY(box->cursorRect().top() >= 0);
+    }
 }
 
 void TestTypingBox::itemBoxClick_data()

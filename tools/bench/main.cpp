@@ -4,6 +4,7 @@
 // method too (a linear scan of the random record, whole tables copied), implemented here only,
 // and how many times slower it is. Run from the build folder:
 //   ./mnemora-bench [--repeat N] [items ...]      (default: --repeat 3, 1000 50000 1000000)
+//   ./mnemora-bench [--repeat N] --greek-box      (only the Greek typing box's rows)
 //   ./mnemora-bench --write-sources ITEMS FILE    (writes the Sources.txt measured on)
 // The launch of the program itself is timed under Xvfb by launch_time.py beside this file.
 // Each figure is the median of N runs; the memory figures are from the first run of each size.
@@ -22,6 +23,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -398,28 +403,69 @@ void runOnce(Table& table, int items, bool measureMemory)
 
     DestroyWindows();
 }
-// A Greek box that breaks only between words, holding a long pasted text: showing it, and
-// typing at its end (each key lays its paragraph out again). Printed after the table.
-void benchGreekBox()
+// Lays the whole document out and paints the box, as the screen would show it.
+void finishShowing(QTextEdit& box)
+{
+    QTextDocument* doc = box.document();
+    doc->documentLayout()->blockBoundingRect(doc->lastBlock()); // a lazy layout finishes here
+    box.viewport()->repaint();
+}
+
+// Long Greek text in a typing box as the program has it (breaking only between words) and in a
+// plain QTextEdit: showing it, and one key typed at its end (each key lays its paragraph out
+// again). Printed after the table.
+void benchGreekBox(int repeats)
 {
     const QString passage = QStringLiteral("0En a)rxh~| h}n o9 lo/gov, kai\\ o9 lo/gov h}n pro\\v to\\n qeo/n. ");
-    for (int paragraphs : { 1, 100 }) {
+    struct Case
+    {
+        const char* name;
+        int length;
+        int paragraphs;
+        bool spaces;
+    };
+    const Case cases[] = { { "20000 characters in 1 paragraph", 20000, 1, true },
+        { "20000 characters in 100 paragraphs", 20000, 100, true },
+        { "200000 characters with spaces", 200000, 1, true },
+        { "200000 characters without a space", 200000, 1, false } };
+    const int keys = 10;
+    for (const Case& c : cases) {
         QString text;
-        while (text.size() < 20000)
-            text += passage + (text.size() % (20000 / paragraphs) < passage.size() ? QStringLiteral("\n") : QString());
-        QTextEdit box;
-        box.setFont(QFont(QStringLiteral("SPIonic"), 16));
-        box.resize(309, 75);
-        GreekText::wrapBetweenWords(&box);
-        box.show();
-        const double show = timeMs([&] { box.setPlainText(text); });
-        box.moveCursor(QTextCursor::End);
-        const double type = timeMs([&] {
-            for (int key = 0; key < 100; ++key)
-                box.insertPlainText(QStringLiteral("a"));
-        });
-        std::printf("Greek box, 20000 characters in %d paragraph(s): show %.1f ms, 100 keys typed at its end %.1f ms\n",
-            paragraphs, show, type);
+        while (text.size() < c.length) {
+            text += c.spaces ? passage : QString(passage).remove(QLatin1Char(' '));
+            if (c.paragraphs > 1 && text.size() % (c.length / c.paragraphs) < passage.size())
+                text += QLatin1Char('\n');
+        }
+        text.truncate(c.length);
+        for (const bool plain : { false, true }) {
+            std::vector<double> shows;
+            std::vector<double> typed;
+            for (int run = 0; run < repeats; ++run) {
+                QTextEdit box;
+                box.setFont(QFont(QStringLiteral("SPIonic"), 16));
+                box.resize(309, 75);
+                if (!plain)
+                    GreekText::wrapBetweenWords(&box);
+                box.show();
+                QCoreApplication::processEvents();
+                shows.push_back(timeMs([&] {
+                    box.setPlainText(text);
+                    finishShowing(box);
+                }));
+                box.moveCursor(QTextCursor::End);
+                typed.push_back(timeMs([&] {
+                    for (int key = 0; key < keys; ++key) {
+                        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                        QApplication::sendEvent(&box, &press);
+                        finishShowing(box);
+                    }
+                }) / keys);
+            }
+            std::sort(shows.begin(), shows.end());
+            std::sort(typed.begin(), typed.end());
+            std::printf("%-10s %-36s show %9.1f ms   a key typed at its end %8.2f ms\n",
+                plain ? "QTextEdit" : "Greek box", c.name, shows[shows.size() / 2], typed[typed.size() / 2]);
+        }
     }
 }
 } // namespace
@@ -430,6 +476,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     std::vector<int> sizes;
     int repeats = 3;
+    bool greekBoxOnly = false;
     if (argc == 4 && QByteArray(argv[1]) == "--write-sources") {
         // For the launch measurement (launch_time.py): the same file the table is measured on.
         QFile file(QString::fromLocal8Bit(argv[3]));
@@ -437,7 +484,9 @@ int main(int argc, char* argv[])
     }
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
-        if (arg == "--repeat" && i + 1 < argc)
+        if (arg == "--greek-box")
+            greekBoxOnly = true;
+        else if (arg == "--repeat" && i + 1 < argc)
             repeats = std::max(1, QByteArray(argv[++i]).toInt());
         else
             sizes.push_back(arg.toInt());
@@ -446,6 +495,11 @@ int main(int argc, char* argv[])
         sizes = { 1000, 50000, 1000000 };
     std::sort(sizes.begin(), sizes.end()); // the memory peak of a size then includes no larger one
 
+    QFontDatabase::addApplicationFont(QStringLiteral(MNEMORA_SPIONIC_FONT));
+    if (greekBoxOnly) {
+        benchGreekBox(repeats);
+        return 0;
+    }
     Platform::Testing::enable();
     TForm1::SetFontFamiliesForTesting(QStringList{ QStringLiteral("SPIonic") });
     Random::seed(1);
@@ -456,6 +510,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%d items done\n", items);
     }
     table.print(sizes, repeats);
-    benchGreekBox();
+    benchGreekBox(repeats);
     return 0;
 }

@@ -1,0 +1,16 @@
+#include "data/PassageMatch.h"
+
+QString PassageMatch::folded(const QString& text)
+{
+    QString result = text.toCaseFolded();
+    for (QChar& c : result) {
+        if (c == QChar(0x2013) || c == QChar(0x2212))
+            c = QLatin1Char('-');
+    }
+    return result;
+}
+
+bool PassageMatch::contains(const QString& text, const QString& search)
+{
+    return folded(text).contains(folded(search));
+}
