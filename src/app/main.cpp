@@ -24,7 +24,8 @@ int main(int argc, char* argv[])
     if (!options.startWindows)
         return options.exitCode;
     if (!options.folder.isEmpty()) {
-        const QString error = CommandLine::enterFolder(options.folder);
+        // By its bytes: the decoded name may stand for another folder.
+        const QString error = CommandLine::enterFolder(CommandLine::rawFolder(argc, argv));
         if (!error.isEmpty()) {
             err << error << '\n';
             return 1;
