@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <dirent.h>
+#include <ftw.h>
 #include <unistd.h>
 #include <vector>
 
@@ -130,9 +132,18 @@ void TestCommandLine::folderByItsBytes()
     QVERIFY(::getcwd(here, sizeof here));
     QCOMPARE(QByteArray(here), root + '/' + folder);
     QDir::setCurrent(previous);
-    // Only the folder asked for was made.
-    QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
-    QVERIFY(!QFileInfo::exists(QDir(base.path()).filePath(QFile::decodeName(folder))));
+    // Only the folder asked for was made (listed and removed by the system: Qt cannot name it).
+    QList<QByteArray> made;
+    if (DIR* dir = ::opendir(root.constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                made << entry->d_name;
+        }
+        ::closedir(dir);
+    }
+    QCOMPARE(made, QList<QByteArray>{ folder.left(folder.indexOf('/') < 0 ? folder.size() : folder.indexOf('/')) });
+    ::nftw(root.constData(), [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 16,
+        FTW_DEPTH | FTW_PHYS);
 }
 
 void TestCommandLine::ownFont_data()

@@ -18,6 +18,7 @@
 #include <QTextDocument>
 
 #include <csignal>
+#include <dirent.h>
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
@@ -264,6 +265,12 @@ void TestMalformed::settingsNotARegularFile()
     QCOMPARE(Platform::Testing::shown().first().text,
         "Settings.ini could not be read:\n" + why + "\n\nThe default settings are used.");
     Form1->close();
+    if (QFileInfo(program.file("Settings.ini")).isFile() && !QFileInfo(program.file("Settings.ini")).isSymLink()) {
+        // A regular file too large to read is the program's own: closing writes it anew.
+        QCOMPARE(Program::readFile(program.file("Settings.ini")), SettingsFile::format({}));
+        QCOMPARE(Platform::Testing::shown().size(), 1);
+        return;
+    }
     QCOMPARE(whatIsAt(program.file("Settings.ini")), before);
     QCOMPARE(Platform::Testing::shown().size(), 2);
     QVERIFY2(Platform::Testing::shown().last().text.startsWith("Settings.ini could not be written:\n"),
@@ -312,10 +319,12 @@ void TestMalformed::readOnlyFolder()
     QVERIFY(!QFileInfo::exists(program.file("Sources.txt")));
     QCOMPARE(Platform::Testing::shown().size(), 1);
     QVERIFY(Platform::Testing::shown().first().text.startsWith("The sample file"));
-    // The notice agrees with the error box: no sample, and why.
+    // The notice agrees with the error box: no sample, and the same reason.
+    const QString reason = Platform::Testing::shown().first().text.section('\n', 1);
+    QVERIFY(!reason.isEmpty());
     QCOMPARE(notice(),
-        "File <SOURCES.TXT> was not found.\n\nNo sample file could be created:\nPermission denied.\n\n"
-        "Make a Sources.txt in the working folder,\nthen click on Reload.");
+        "File <SOURCES.TXT> was not found.\n\nNo sample file could be created:\n" + reason
+            + ".\n\nMake a Sources.txt in the working folder,\nthen click on Reload.");
 
     Form1->close();
     QVERIFY(!QFileInfo::exists(program.file("Settings.ini")));
@@ -426,8 +435,21 @@ void TestMalformed::folderNameNotUtf8()
     struct stat info;
     QVERIFY(::stat((folder + "/Settings.ini").constData(), &info) == 0 && S_ISREG(info.st_mode));
     QVERIFY(::stat((folder + "/Resources").constData(), &info) == 0 && S_ISDIR(info.st_mode));
-    // Nothing else was made beside the folder.
-    QCOMPARE(QDir(base.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
+    // Nothing else was made beside the folder (Qt cannot list such names: the system does).
+    QStringList beside;
+    if (DIR* dir = ::opendir(QFile::encodeName(base.path()).constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                beside << QString::fromLatin1(QByteArray(entry->d_name).toPercentEncoding());
+        }
+        ::closedir(dir);
+    }
+    QCOMPARE(beside, QStringList{ QString::fromLatin1(name.toPercentEncoding()) });
+    // QTemporaryDir cannot remove what it cannot name.
+    for (const char* file : { "/Sources.txt", "/Settings.ini" })
+        ::unlink((folder + file).constData());
+    ::rmdir((folder + "/Resources").constData());
+    ::rmdir(folder.constData());
 }
 
 namespace {

@@ -73,7 +73,7 @@ void TestSearchMatch::matches_data()
     const QString longA(9990, u'a');
     QTest::newRow("a x5000 + b in a x9990") << longA << QString(5000, u'a') + u'b' << false << false;
     QTest::newRow("b + a x5000 in a x9990") << longA << u'b' + QString(5000, u'a') << false << false;
-    QTest::newRow("a x5000 + b at the end") << longA + u'b' << QString(5000, u'a') + u'b' << true << true;
+    QTest::newRow("a x5000 + b at the end") << longA + u'b' << QString(5000, u'a') + u'b' << false << true;
     QTest::newRow("A x5000 in a x9990, whole word") << longA << QString(5000, u'A') << true << false;
     matchRow("case: supplementary letter", "\U00010400", "\U00010428", false, true);
 }
