@@ -4,7 +4,15 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QTextStream>
+
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace CommandLine {
 
@@ -99,14 +107,52 @@ Options parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
 
 QString enterFolder(const QString& folder)
 {
-    QString path = folder;
-    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
-        path = QDir::homePath() + path.mid(1);
-    if (!QDir().mkpath(path))
-        return QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(path));
-    if (!QDir::setCurrent(path))
-        return QStringLiteral("The folder %1 could not be opened.").arg(QDir::toNativeSeparators(path));
+    return enterFolder(QFile::encodeName(folder));
+}
+
+QString enterFolder(const QByteArray& folder)
+{
+    QByteArray path = folder;
+    if (path == "~" || path.startsWith("~/"))
+        path = QFile::encodeName(QDir::homePath()) + path.mid(1);
+    const QString shown = QDir::toNativeSeparators(QFile::decodeName(path));
+#ifdef Q_OS_UNIX
+    // Made part by part by the bytes themselves: Qt would make a folder of the decoded name.
+    for (qsizetype slash = path.indexOf('/', 1); ; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? path : path.left(slash);
+        struct stat info;
+        if (!part.isEmpty() && ::stat(part.constData(), &info) != 0 && ::mkdir(part.constData(), 0777) != 0
+            && errno != EEXIST)
+            return QStringLiteral("The folder %1 could not be made.").arg(shown);
+        if (slash < 0)
+            break;
+    }
+    if (::chdir(path.constData()) != 0)
+        return QStringLiteral("The folder %1 could not be opened.").arg(shown);
+#else
+    if (!QDir().mkpath(shown))
+        return QStringLiteral("The folder %1 could not be made.").arg(shown);
+    if (!QDir::setCurrent(shown))
+        return QStringLiteral("The folder %1 could not be opened.").arg(shown);
+#endif
     return {};
+}
+
+QByteArray rawFolder(int argc, const char* const* argv)
+{
+    QByteArray value;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--")
+            break;
+        if (argument == "--folder" && i + 1 < argc)
+            value = argv[++i];
+        else if (argument.startsWith("--folder="))
+            value = argument.mid(int(qstrlen("--folder=")));
+        else if (argument == "--import")
+            ++i; // its value is a file name, whatever it looks like
+    }
+    return value;
 }
 
 } // namespace CommandLine

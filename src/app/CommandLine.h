@@ -28,5 +28,12 @@ Options parse(const QStringList& arguments, QTextStream& out, QTextStream& err);
 // "~/" stands for the home folder, so a desktop entry can name ~/Mnemora. Returns an error
 // text, empty on success.
 QString enterFolder(const QString& folder);
+// The same with the folder's name as the system gives it: a name that is not valid UTF-8
+// ("Caf\xE9") is made and entered as it is, not as a decoded copy of it.
+QString enterFolder(const QByteArray& folder);
+
+// The value of the last --folder in argv as its bytes, empty when there is none; parse()
+// decides whether the command line is valid.
+QByteArray rawFolder(int argc, const char* const* argv);
 
 } // namespace CommandLine

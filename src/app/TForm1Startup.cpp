@@ -56,7 +56,7 @@ void TForm1::FormCreate()
     ReadSettings();
 
     // Not reported: the folder is only a convenience for the user's own files.
-    QDir(WorkingFolder::path()).mkpath(QStringLiteral("Resources"));
+    QDir().mkpath(WorkingFolder::file(QStringLiteral("Resources")));
 
     CheckFileProblems();
     if (!FileProbFlag)
@@ -101,8 +101,17 @@ void TForm1::FormClose()
 
 void TForm1::BtnResourcesClick()
 {
+    // The file dialog, like all of Qt, names folders by decoded names, which cannot name this one.
+    if (!WorkingFolder::nameIsExact()) {
+        Platform::error(this,
+            QStringLiteral("The Resources folder cannot be shown: the name of the working folder,\n%1\n"
+                           "is not valid UTF-8 (\uFFFD marks what cannot be shown).\n\n"
+                           "Rename the folder to use Resources; Sources.txt and Settings.ini work as they are.")
+                .arg(QDir::toNativeSeparators(WorkingFolder::path())));
+        return;
+    }
     // The folder is made at start-up; a file of its name would leave the dialog nowhere to start.
-    if (!QFileInfo(FilePath).isDir() && !QDir(WorkingFolder::path()).mkpath(QStringLiteral("Resources"))) {
+    if (!QFileInfo(FilePath).isDir() && !QDir().mkpath(FilePath)) {
         Platform::error(this,
             QStringLiteral("The folder %1 could not be made: a file of that name is in the way.\n\n"
                            "Rename that file, then click Resources again.")

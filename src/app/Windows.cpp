@@ -20,7 +20,7 @@
 
 void CreateWindows()
 {
-    WorkingFolder::capture(QDir::currentPath());
+    WorkingFolder::captureCurrent();
     KeyPreviewFilter::install();
     Form1 = new TForm1;
     Form2 = new TForm2;

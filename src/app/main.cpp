@@ -38,7 +38,8 @@ int main(int argc, char* argv[])
     // The word list is named from where the command was given, not from the working folder.
     const QString importFile = options.importFile.isEmpty() ? QString() : QFileInfo(options.importFile).absoluteFilePath();
     if (!options.folder.isEmpty()) {
-        const QString error = CommandLine::enterFolder(options.folder);
+        // By its bytes: the decoded name may stand for another folder.
+        const QString error = CommandLine::enterFolder(CommandLine::rawFolder(argc, argv));
         if (!error.isEmpty()) {
             err << error << '\n';
             return 1;

@@ -1,18 +1,127 @@
 #include "data/SearchMatch.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 char16_t asciiLower(char16_t c)
 {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
 }
 
-bool sameIgnoringAsciiCase(QStringView text, qsizetype at, QStringView search)
+// Simple case folding unit by unit, as QString::indexOf with Qt::CaseInsensitive compares: a
+// surrogate pair is folded as one character (both halves at once), a lone surrogate stays.
+struct FoldAll
 {
-    for (qsizetype i = 0; i < search.size(); ++i) {
-        if (asciiLower(text[at + i].unicode()) != asciiLower(search[i].unicode()))
-            return false;
+    QStringView text;
+    char16_t pendingLow = 0;
+
+    char16_t operator()(qsizetype i)
+    {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80)
+            return asciiLower(c);
+        if (QChar::isLowSurrogate(c) && pendingLow) {
+            const char16_t low = pendingLow;
+            pendingLow = 0;
+            return low;
+        }
+        pendingLow = 0;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, text[i + 1].unicode()));
+            if (QChar::requiresSurrogates(folded)) {
+                pendingLow = QChar::lowSurrogate(folded);
+                return QChar::highSurrogate(folded);
+            }
+            return c; // folding never leaves the supplementary planes; keep the pair if it did
+        }
+        if (QChar::isSurrogate(c))
+            return c;
+        return static_cast<char16_t>(QChar::toCaseFolded(char32_t(c)));
     }
-    return true;
+};
+
+// Case of a to z only, as the marking compares.
+struct FoldAscii
+{
+    QStringView text;
+    char16_t operator()(qsizetype i) const { return asciiLower(text[i].unicode()); }
+};
+
+// Knuth-Morris-Pratt: each character of the text is looked at a bounded number of times on
+// average, so a long search text over long items costs the length of the items, not their
+// product (a search of "a"x5000 + "b" over texts of "a"x9990 is the case that must not stall).
+class Kmp
+{
+public:
+    Kmp() = default;
+    explicit Kmp(std::u16string pattern)
+        : m_pattern(std::move(pattern))
+        , m_fail(m_pattern.size(), 0)
+    {
+        std::size_t k = 0;
+        for (std::size_t i = 1; i < m_pattern.size(); ++i) {
+            while (k > 0 && m_pattern[i] != m_pattern[k])
+                k = m_fail[k - 1];
+            if (m_pattern[i] == m_pattern[k])
+                ++k;
+            m_fail[i] = k;
+        }
+    }
+
+    qsizetype size() const { return qsizetype(m_pattern.size()); }
+
+    // The start of the first occurrence at or after `from` in the folded text (fold(i) gives
+    // unit i, called for i = from, from + 1, ... in order), or -1.
+    template <typename Fold> qsizetype find(qsizetype textSize, qsizetype from, Fold&& fold) const
+    {
+        const std::size_t m = m_pattern.size();
+        if (m == 0)
+            return from <= textSize ? from : -1;
+        std::size_t k = 0;
+        for (qsizetype i = from; i < textSize; ++i) {
+            // Too little text left for a match even if everything matched from here on.
+            if (qsizetype(m - k) > textSize - i)
+                return -1;
+            const char16_t c = fold(i);
+            while (k > 0 && m_pattern[k] != c)
+                k = m_fail[k - 1];
+            if (m_pattern[k] == c && ++k == m)
+                return i + 1 - qsizetype(m);
+        }
+        return -1;
+    }
+
+private:
+    std::u16string m_pattern;
+    std::vector<std::size_t> m_fail;
+};
+
+std::u16string foldedAll(QStringView search)
+{
+    std::u16string folded;
+    folded.reserve(std::size_t(search.size()));
+    FoldAll fold{ search };
+    for (qsizetype i = 0; i < search.size(); ++i)
+        folded.push_back(fold(i));
+    return folded;
+}
+
+std::u16string foldedAscii(QStringView search)
+{
+    std::u16string folded;
+    folded.reserve(std::size_t(search.size()));
+    for (const QChar c : search)
+        folded.push_back(asciiLower(c.unicode()));
+    return folded;
+}
+
+bool hit(const Kmp& kmp, QStringView text, bool wholeWord)
+{
+    const qsizetype first = kmp.find(text.size(), 0, FoldAll{ text });
+    if (first < 0)
+        return false;
+    return !wholeWord || SearchMatch::isWholeWordAt(text, first, kmp.size());
 }
 } // namespace
 
@@ -34,49 +143,23 @@ bool isWholeWordAt(QStringView text, qsizetype start, qsizetype length)
 
 bool matches(QStringView text, QStringView search, bool wholeWord)
 {
-    const qsizetype first = text.indexOf(search, 0, Qt::CaseInsensitive);
-    if (first < 0)
-        return false;
-    return !wholeWord || isWholeWordAt(text, first, search.size());
+    return hit(Kmp(foldedAll(search)), text, wholeWord);
 }
 
+struct Matcher::Prepared
+{
+    Kmp kmp;
+};
+
 Matcher::Matcher(const QString& search, bool wholeWord)
-    : m_search(search)
+    : m_prepared(std::make_shared<Prepared>(Prepared{ Kmp(foldedAll(search)) }))
     , m_wholeWord(wholeWord)
 {
-    QByteArray lower;
-    lower.reserve(search.size());
-    for (const QChar c : search) {
-        if (c.unicode() >= 0x80)
-            return; // folding may map it to a plain letter (the Kelvin sign to k)
-        lower.append(static_cast<char>(asciiLower(c.unicode())));
-    }
-    m_asciiLower = lower;
 }
 
 bool Matcher::matches(QStringView text) const
 {
-    const qsizetype length = m_asciiLower.size();
-    if (length == 0)
-        return SearchMatch::matches(text, m_search, m_wholeWord);
-    const char16_t* chars = text.utf16();
-    const qsizetype size = text.size();
-    char16_t any = 0;
-    for (qsizetype i = 0; i < size; ++i)
-        any |= chars[i];
-    if (any >= 0x80) // a letter of another script may fold to a plain one (long s to s)
-        return SearchMatch::matches(text, m_search, m_wholeWord);
-    const char* search = m_asciiLower.constData();
-    for (qsizetype at = 0; at + length <= size; ++at) {
-        if (asciiLower(chars[at]) != search[0])
-            continue;
-        qsizetype i = 1;
-        while (i < length && asciiLower(chars[at + i]) == search[i])
-            ++i;
-        if (i == length)
-            return !m_wholeWord || isWholeWordAt(text, at, length);
-    }
-    return false;
+    return hit(m_prepared->kmp, text, m_wholeWord);
 }
 
 QList<qsizetype> occurrencesToMark(QStringView text, QStringView search, bool wholeWord)
@@ -85,15 +168,16 @@ QList<qsizetype> occurrencesToMark(QStringView text, QStringView search, bool wh
     const qsizetype length = search.size();
     if (length == 0)
         return marks;
+    const Kmp kmp(foldedAscii(search));
+    const FoldAscii fold{ text };
     qsizetype at = 0;
     while (at + length <= text.size()) {
-        if (!sameIgnoringAsciiCase(text, at, search)) {
-            ++at;
-            continue;
-        }
-        if (!wholeWord || isWholeWordAt(text, at, length))
-            marks.append(at);
-        at += length; // the scan goes on after the occurrence, so occurrences never overlap
+        const qsizetype found = kmp.find(text.size(), at, fold);
+        if (found < 0)
+            break;
+        if (!wholeWord || isWholeWordAt(text, found, length))
+            marks.append(found);
+        at = found + length; // the scan goes on after the occurrence, so occurrences never overlap
     }
     return marks;
 }

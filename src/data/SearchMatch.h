@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringView>
+
+#include <memory>
 
 // The rules of the English search, apart from any window: which texts are hits, and which
 // occurrences in a text shown get marked.
@@ -21,9 +22,8 @@ bool isWholeWordAt(QStringView text, qsizetype start, qsizetype length);
 // letters (simple case folding); with whole word on, the first such occurrence alone decides.
 bool matches(QStringView text, QStringView search, bool wholeWord);
 
-// The same test as matches(), with the search prepared once for a scan of many texts. Texts
-// and searches in plain ASCII, nearly all of them, are compared without Unicode case folding,
-// which gives the same answer for them; any other text takes the general way.
+// The same test as matches(), with the search prepared once for a scan of many texts. Both
+// scan in time linear in the length of the text, whatever the search text.
 class Matcher
 {
 public:
@@ -31,8 +31,8 @@ public:
     bool matches(QStringView text) const;
 
 private:
-    QString m_search;
-    QByteArray m_asciiLower; // the search in lower case when it is plain ASCII, else empty
+    struct Prepared;
+    std::shared_ptr<const Prepared> m_prepared;
     bool m_wholeWord;
 };
 

@@ -1,10 +1,8 @@
 #include "data/SettingsFile.h"
 
+#include "data/SafeFile.h"
 #include "data/TextLines.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace SettingsFile {
 
@@ -135,25 +133,13 @@ ReadResult parse(const QByteArray& data)
 
 ReadResult read(const QString& path)
 {
+    SafeFile::ReadResult file = SafeFile::read(path, MaxFileSize);
+    if (file.status == SafeFile::Status::Read)
+        return parse(file.bytes);
     ReadResult result;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) {
-        result.status = Status::Missing;
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = Status::Unreadable;
-        result.errorText = file.errorString();
-        return result;
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.status = Status::Unreadable;
-        result.errorText = file.errorString();
-        return result;
-    }
-    return parse(data);
+    result.status = file.status == SafeFile::Status::Missing ? Status::Missing : Status::Unreadable;
+    result.errorText = file.errorText;
+    return result;
 }
 
 QByteArray format(const Values& values)
@@ -167,18 +153,7 @@ QByteArray format(const Values& values)
 
 QString write(const QString& path, const Values& values)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = format(values);
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return SafeFile::replace(path, format(values));
 }
 
 } // namespace SettingsFile

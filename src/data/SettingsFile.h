@@ -12,6 +12,8 @@ namespace SettingsFile {
 
 inline const QString FileName = QStringLiteral("Settings.ini");
 constexpr int LineCount = 13;
+// Thirteen short lines take well under a kilobyte; a larger file is refused before it is read.
+constexpr qint64 MaxFileSize = 64 * 1024;
 
 // The thirteen values in line order. The defaults are what a run without Settings.ini starts
 // from: the design colours and sizes of the main window and the defaults of the other values.
@@ -69,8 +71,8 @@ ReadResult read(const QString& path);
 // The thirteen lines, each ended by CR LF.
 QByteArray format(const Values& values);
 
-// Replaces the file whole: a new file is written and then renamed over the old one, so a failed
-// write leaves the previous file as it was. Returns the platform's error text, empty on success.
+// Replaces the file whole (SafeFile::replace): a failed write leaves the previous file as it was,
+// and a link is written through only to a regular file. Returns why it failed, empty on success.
 QString write(const QString& path, const Values& values);
 
 } // namespace SettingsFile

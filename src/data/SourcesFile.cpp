@@ -1,6 +1,7 @@
 #include "data/SourcesFile.h"
 
 #include "data/SPIonicConverter.h"
+#include "data/SafeFile.h"
 #include "data/TextLines.h"
 #include "data/TextPool.h"
 
@@ -82,26 +83,13 @@ ReadResult parse(const QByteArray& raw)
 
 ReadResult read(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
-        ReadResult missing;
-        missing.status = Status::Missing;
-        return missing;
-    }
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        ReadResult unreadable;
-        unreadable.status = Status::Unreadable;
-        unreadable.errorText = QFileInfo(path).isDir() ? QStringLiteral("it is a folder") : file.errorString();
-        return unreadable;
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ReadResult unreadable;
-        unreadable.status = Status::Unreadable;
-        unreadable.errorText = file.errorString();
-        return unreadable;
-    }
-    return parse(data);
+    SafeFile::ReadResult file = SafeFile::read(path, MaxFileSize);
+    if (file.status == SafeFile::Status::Read)
+        return parse(file.bytes);
+    ReadResult result;
+    result.status = file.status == SafeFile::Status::Missing ? Status::Missing : Status::Unreadable;
+    result.errorText = file.errorText;
+    return result;
 }
 
 QByteArray sample()

@@ -23,6 +23,10 @@ enum class Status
 // would stop the window from answering for minutes.
 constexpr int MaxLineLength = 10000;
 
+// Larger files are refused before they are read. A million items take about 30 MB, so this is
+// far above any real vocabulary, and low enough that reading one never exhausts memory.
+constexpr qint64 MaxFileSize = qint64(256) << 20;
+
 struct Contents
 {
     QStringList headings; // one entry per heading line, in file order, duplicates kept

@@ -4,6 +4,26 @@
 
 #include <algorithm>
 
+namespace {
+// Windows-1252 differs from Latin-1 only in 0x80 to 0x9F, where it has the curly quotes, dashes
+// and a few letters that Windows editors write. Its five unassigned bytes keep their Latin-1
+// meaning (as browsers read them), so every byte still gives one character.
+constexpr char16_t Windows1252High[32] = { 0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
+    0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013,
+    0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178 };
+
+QString fromWindows1252(const char* data, qsizetype size)
+{
+    QString text(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        out[i] = byte >= 0x80 && byte < 0xA0 ? Windows1252High[byte - 0x80] : char16_t(byte);
+    }
+    return text;
+}
+} // namespace
+
 QString TextLines::decode(const char* data, qsizetype size)
 {
     bool ascii = true;
@@ -19,7 +39,7 @@ QString TextLines::decode(const char* data, qsizetype size)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(QByteArrayView(data, size));
     if (utf8.hasError())
-        return QString::fromLatin1(data, size);
+        return fromWindows1252(data, size);
     return text;
 }
 

@@ -7,7 +7,9 @@
 #include <cstring>
 
 // Text files as users edit them: lines end with LF or CR LF, a final line break is optional,
-// and each line is UTF-8 if it is valid UTF-8 and Latin-1 otherwise, so no byte is lost.
+// and each line is UTF-8 if it is valid UTF-8 and otherwise Windows-1252, the 8-bit code page
+// that Windows editors save in (curly quotes and dashes included); each byte of such a line is
+// one character, so no byte is lost.
 namespace TextLines {
 QString decode(const char* data, qsizetype size);
 

@@ -31,13 +31,31 @@ void TForm1::CheckFileProblems()
         return;
     case SourcesFile::Status::Missing: {
         FileProbFlag = true;
+        // A file of the same name in other letters is surely the user's vocabulary: a sample
+        // beside it would only hide it.
+        const QStringList others = WorkingFolder::namesDifferingInCase(SourcesFile::FileName);
+        if (!others.isEmpty()) {
+            SetNoticeLines({ QStringLiteral("File <Sources.txt> was not found, but <%1> was.").arg(others.first()),
+                QString(), QStringLiteral("Mnemora reads only Sources.txt, spelled with"),
+                QStringLiteral("exactly these capital and small letters."), QString(),
+                QStringLiteral("Rename <%1> to Sources.txt,").arg(others.first()),
+                QStringLiteral("then click on Reload.") });
+            FileProblem();
+            return;
+        }
         SetNoticeLines(notFoundLines());
         FileProblem();
         const QString error = SourcesFile::writeSample(path);
-        if (!error.isEmpty())
+        if (!error.isEmpty()) {
+            // The notice must not claim a sample that is not there.
+            SetNoticeLines({ QStringLiteral("File <SOURCES.TXT> was not found."), QString(),
+                QStringLiteral("No sample file could be created:"), error + u'.', QString(),
+                QStringLiteral("Make a Sources.txt in the working folder,"),
+                QStringLiteral("then click on Reload.") });
             Platform::error(this,
                 QStringLiteral("The sample file %1 could not be created:\n%2")
                     .arg(QDir::toNativeSeparators(path), error));
+        }
         return;
     }
     case SourcesFile::Status::MissingAsterisk:
@@ -173,7 +191,8 @@ void TForm1::Btn_editfileClick()
     const QString path = WorkingFolder::file(SourcesFile::FileName);
     if (!QFileInfo::exists(path))
         return;
-    if (!Platform::openWithShell(path))
+    // The desktop gets the folder's own bytes, which a decoded name may not give back.
+    if (!Platform::openWithShell(WorkingFolder::nameIsExact() ? path : WorkingFolder::fileUrl(SourcesFile::FileName)))
         Platform::error(this,
             QStringLiteral("The file could not be opened:\n%1\n\nNo application is set up to open "
                            "text files.")

@@ -9,6 +9,11 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <dirent.h>
+#include <ftw.h>
+#include <unistd.h>
+#include <vector>
+
 class TestCommandLine : public QObject
 {
     Q_OBJECT
@@ -17,6 +22,8 @@ private slots:
     void options_data();
     void options();
     void folderIsMadeAndEntered();
+    void folderByItsBytes_data();
+    void folderByItsBytes();
     void ownFont_data();
     void ownFont();
 };
@@ -101,6 +108,56 @@ void TestCommandLine::folderIsMadeAndEntered()
     QVERIFY(error.startsWith("The folder "));
     QCOMPARE(QDir::currentPath(), QDir(home.path()).filePath("Mnemora"));
     QDir::setCurrent(previous);
+}
+
+// --folder with a name that is not valid UTF-8: that very folder is made and entered, not one
+// named by its decoded form (with U+FFFD), and the bytes are taken from the command line as given.
+void TestCommandLine::folderByItsBytes_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QByteArray>("folder"); // below the temporary folder
+    QTest::newRow("--folder DIR") << QList<QByteArray>{ "mnemora", "--folder", "@/Caf\xE9" } << QByteArray("Caf\xE9");
+    QTest::newRow("--folder=DIR, nested")
+        << QList<QByteArray>{ "mnemora", "--folder=@/\xE9t\xE9/Caf\xE9" } << QByteArray("\xE9t\xE9/Caf\xE9");
+    QTest::newRow("the last one counts") << QList<QByteArray>{ "mnemora", "--folder", "@/a", "--folder", "@/\xCB\xDD" }
+                                         << QByteArray("\xCB\xDD");
+    QTest::newRow("an --import value is no option")
+        << QList<QByteArray>{ "mnemora", "--folder", "@/Caf\xE9", "--import", "--folder" } << QByteArray("Caf\xE9");
+}
+
+void TestCommandLine::folderByItsBytes()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QByteArray, folder);
+    QTemporaryDir base;
+    const QByteArray root = QFile::encodeName(base.path());
+    std::vector<QByteArray> storage;
+    for (const QByteArray& argument : arguments)
+        storage.push_back(QByteArray(argument).replace("@", root));
+    std::vector<const char*> argv;
+    for (const QByteArray& argument : storage)
+        argv.push_back(argument.constData());
+
+    const QString previous = QDir::currentPath();
+    const QByteArray raw = CommandLine::rawFolder(int(argv.size()), argv.data());
+    QCOMPARE(raw, root + '/' + folder);
+    QCOMPARE(CommandLine::enterFolder(raw), QString());
+    char here[4096];
+    QVERIFY(::getcwd(here, sizeof here));
+    QCOMPARE(QByteArray(here), root + '/' + folder);
+    QDir::setCurrent(previous);
+    // Only the folder asked for was made (listed and removed by the system: Qt cannot name it).
+    QList<QByteArray> made;
+    if (DIR* dir = ::opendir(root.constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                made << entry->d_name;
+        }
+        ::closedir(dir);
+    }
+    QCOMPARE(made, QList<QByteArray>{ folder.left(folder.indexOf('/') < 0 ? folder.size() : folder.indexOf('/')) });
+    ::nftw(root.constData(), [](const char* path, const struct stat*, int, FTW*) { return ::remove(path); }, 16,
+        FTW_DEPTH | FTW_PHYS);
 }
 
 void TestCommandLine::ownFont_data()

@@ -1,8 +1,10 @@
 // Files as users and their editors really leave them: every malformed input gets a visible
 // answer in the window, nothing hangs or crashes, and the user's Sources.txt is never written.
 #include "app/Platform.h"
+#include "app/Windows.h"
 #include "data/FolderLock.h"
 #include "data/SettingsFile.h"
+#include "data/SourcesFile.h"
 #include "data/WordListImport.h"
 #include "main/TForm1.h"
 #include "support/TestSupport.h"
@@ -14,12 +16,18 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextStream>
+#include <QUrl>
 
 #include <csignal>
-
+#include <cstdio>
+#include <dirent.h>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using TestSupport::Program;
 
@@ -51,9 +59,22 @@ private slots:
     void sourcesFiles_data();
     void sourcesFiles();
     void folderNamedSourcesTxt();
+    void sourcesNotARegularFile_data();
+    void sourcesNotARegularFile();
+    void settingsNotARegularFile_data();
+    void settingsNotARegularFile();
+    void settingsOnAFullDisk_data();
+    void settingsOnAFullDisk();
     void resourcesIsAFile();
     void readOnlyFolder();
+    void workingFolderDeleted();
+    void sourcesInOtherLetterCase_data();
+    void sourcesInOtherLetterCase();
+    void folderNameNotUtf8_data();
+    void folderNameNotUtf8();
     void settingsCutShort();
+    void longSearchTexts_data();
+    void longSearchTexts();
     void settingsWithGarbage();
     void settingsSizesZeroAnd255();
     void unicodeGreekInSources();
@@ -94,6 +115,9 @@ void TestMalformed::sourcesFiles_data()
                                 << 0 << QString();
     QTest::newRow("longest allowed line") << ("*Animals\r\nlion*le&wn\r\n" + QByteArray(9998, 'x') + "*y\r\n")
                                           << QString() << 2 << "lion";
+    // Curly quotes and a dash as Windows editors save them in their 8-bit code page.
+    QTest::newRow("Windows-1252 line") << QByteArray("*Quotes\r\nit\x92s \x93here\x94 \x96 now*lo&gov\r\n") << QString()
+                                       << 1 << QString::fromUtf8("it’s “here” – now");
     QByteArray million = "*Big\r\n";
     for (int i = 1; i <= 1000000; ++i)
         million += "word" + QByteArray::number(i) + "*lo&gov\r\n";
@@ -132,6 +156,136 @@ void TestMalformed::folderNamedSourcesTxt()
     QVERIFY(Form1->FileProbFlag);
     QCOMPARE(notice(), correctThenReload("File <Sources.txt> could not be read: it is a folder."));
     QVERIFY(QFileInfo(program.file("Sources.txt")).isDir());
+}
+
+namespace {
+// What a name in the working folder can be besides a regular file. Each makes `name` in `folder`
+// and returns a description of what is there, to compare before and after a run.
+using Maker = std::function<void(const QString& folder, const QString& name)>;
+
+void fifo(const QString& folder, const QString& name)
+{
+    QVERIFY(::mkfifo(QFile::encodeName(QDir(folder).filePath(name)).constData(), 0600) == 0);
+}
+
+void linkTo(const QString& target, const QString& folder, const QString& name)
+{
+    QVERIFY(QFile::link(target, QDir(folder).filePath(name)));
+}
+
+// The kind of thing at path without following a link, and where a link points.
+QString whatIsAt(const QString& path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("nothing");
+    if (S_ISLNK(info.st_mode))
+        return "link to " + QFileInfo(path).symLinkTarget() + " (" + whatIsAt(QFileInfo(path).symLinkTarget()) + ")";
+    if (S_ISFIFO(info.st_mode))
+        return QStringLiteral("named pipe");
+    if (S_ISCHR(info.st_mode))
+        return QStringLiteral("device");
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("folder");
+    return QStringLiteral("file of %1 bytes").arg(info.st_size);
+}
+
+void addUnusualFiles()
+{
+    QTest::addColumn<Maker>("make");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("named pipe") << Maker(fifo) << "it is not a regular file but a named pipe";
+    QTest::newRow("link to /dev/zero") << Maker([](const QString& f, const QString& n) { linkTo("/dev/zero", f, n); })
+                                       << "it is not a regular file but a device";
+    QTest::newRow("link to /dev/urandom")
+        << Maker([](const QString& f, const QString& n) { linkTo("/dev/urandom", f, n); })
+        << "it is not a regular file but a device";
+    QTest::newRow("link to a named pipe") << Maker([](const QString& f, const QString& n) {
+        fifo(f, "pipe");
+        linkTo(QDir(f).filePath("pipe"), f, n);
+    }) << "it is not a regular file but a named pipe";
+    QTest::newRow("dangling link") << Maker([](const QString& f, const QString& n) {
+        linkTo(QDir(f).filePath("elsewhere.txt"), f, n);
+    }) << "it is a link to a file that does not exist";
+}
+} // namespace
+
+// Nothing but a regular file is opened: a pipe would block the start for ever and a device
+// would fill memory. The notice says what is there, and no sample is written over it.
+void TestMalformed::sourcesNotARegularFile_data()
+{
+    addUnusualFiles();
+    QTest::newRow("3 GiB sparse file") << Maker([](const QString& f, const QString& n) {
+        QFile file(QDir(f).filePath(n));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(3) << 30));
+    }) << "it holds 3 GiB, more than the 256 MiB that Mnemora reads";
+    QTest::newRow("just over the limit") << Maker([](const QString& f, const QString& n) {
+        QFile file(QDir(f).filePath(n));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(SourcesFile::MaxFileSize + 1));
+    }) << "it holds 256.0 MiB, more than the 256 MiB that Mnemora reads";
+}
+
+void TestMalformed::sourcesNotARegularFile()
+{
+    QFETCH(Maker, make);
+    QFETCH(QString, why);
+    QString before;
+    Program program(Program::Options{ true, QByteArray(), false }, [&](const QString& folder) {
+        make(folder, "Sources.txt");
+        before = whatIsAt(QDir(folder).filePath("Sources.txt"));
+    });
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(Form1->FileProbFlag);
+    QCOMPARE(notice(), correctThenReload("File <Sources.txt> could not be read: " + why + "."));
+    QVERIFY(Form1->ui->Btn_editfile->isEnabled());
+    QVERIFY(Form1->ui->Btn_reload->isEnabled());
+    QTest::mouseClick(Form1->ui->Btn_reload, Qt::LeftButton);
+    QCOMPARE(notice(), correctThenReload("File <Sources.txt> could not be read: " + why + "."));
+    Form1->close();
+    QCOMPARE(whatIsAt(program.file("Sources.txt")), before);
+}
+
+// A Settings.ini that is no regular file is neither read at start nor replaced at closing: the
+// program starts with the defaults and says, both times, why the file was left alone.
+void TestMalformed::settingsNotARegularFile_data()
+{
+    addUnusualFiles();
+    QTest::newRow("link to a folder") << Maker([](const QString& f, const QString& n) {
+        QVERIFY(QDir(f).mkdir("sub"));
+        linkTo(QDir(f).filePath("sub"), f, n);
+    }) << "it is a folder";
+    QTest::newRow("over 64 KiB") << Maker([](const QString& f, const QString& n) {
+        Program::writeFile(QDir(f).filePath(n), "255\r\n" + QByteArray(64 * 1024, ' ') + "\r\n");
+    }) << "it holds 64.0 KiB, more than the 64 KiB that Mnemora reads";
+}
+
+void TestMalformed::settingsNotARegularFile()
+{
+    QFETCH(Maker, make);
+    QFETCH(QString, why);
+    QString before;
+    Program program(Program::Options{ true, "*A\r\nx*y\r\nz*w\r\n", true }, [&](const QString& folder) {
+        make(folder, "Settings.ini");
+        before = whatIsAt(QDir(folder).filePath("Settings.ini"));
+    });
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(Form1->ItemCount, 2);
+    QCOMPARE(Platform::Testing::shown().size(), 1);
+    QCOMPARE(Platform::Testing::shown().first().text,
+        "Settings.ini could not be read:\n" + why + "\n\nThe default settings are used.");
+    Form1->close();
+    if (QFileInfo(program.file("Settings.ini")).isFile() && !QFileInfo(program.file("Settings.ini")).isSymLink()) {
+        // A regular file too large to read is the program's own: closing writes it anew.
+        QCOMPARE(Program::readFile(program.file("Settings.ini")), SettingsFile::format({}));
+        QCOMPARE(Platform::Testing::shown().size(), 1);
+        return;
+    }
+    QCOMPARE(whatIsAt(program.file("Settings.ini")), before);
+    QCOMPARE(Platform::Testing::shown().size(), 2);
+    QVERIFY2(Platform::Testing::shown().last().text.startsWith("Settings.ini could not be written:\n"),
+        qPrintable(Platform::Testing::shown().last().text));
 }
 
 void TestMalformed::resourcesIsAFile()
@@ -176,6 +330,12 @@ void TestMalformed::readOnlyFolder()
     QVERIFY(!QFileInfo::exists(program.file("Sources.txt")));
     QCOMPARE(Platform::Testing::shown().size(), 1);
     QVERIFY(Platform::Testing::shown().first().text.startsWith("The sample file"));
+    // The notice agrees with the error box: no sample, and the same reason.
+    const QString reason = Platform::Testing::shown().first().text.section('\n', 1);
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(notice(),
+        "File <SOURCES.TXT> was not found.\n\nNo sample file could be created:\n" + reason
+            + ".\n\nMake a Sources.txt in the working folder,\nthen click on Reload.");
 
     Form1->close();
     QVERIFY(!QFileInfo::exists(program.file("Settings.ini")));
@@ -184,6 +344,123 @@ void TestMalformed::readOnlyFolder()
 
     QProcess::execute("chattr", { "-i", program.folder() });
     QFile::setPermissions(program.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// The working folder disappears while the program runs: Reload finds no file and cannot write
+// the sample, and the notice says so rather than asking the user to load a sample.
+void TestMalformed::workingFolderDeleted()
+{
+    Program program(Program::Options{ true, "*A\r\nx*y\r\nz*w\r\n", true });
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(Form1->ItemCount, 2);
+    QVERIFY(QDir(program.folder()).removeRecursively());
+    QTest::mouseClick(Form1->ui->Btn_reload, Qt::LeftButton);
+    QVERIFY(Form1->FileProbFlag);
+    QCOMPARE(notice(),
+        "File <SOURCES.TXT> was not found.\n\nNo sample file could be created:\nNo such file or directory.\n\n"
+        "Make a Sources.txt in the working folder,\nthen click on Reload.");
+    QCOMPARE(Platform::Testing::shown().size(), 1);
+    QVERIFY(Platform::Testing::shown().first().text.startsWith("The sample file"));
+    QVERIFY(!QFileInfo::exists(program.folder()));
+}
+
+// A vocabulary saved as SOURCES.TXT or sources.txt: the notice names it and says which name the
+// program reads; no sample is written beside it, and once renamed it loads.
+void TestMalformed::sourcesInOtherLetterCase_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("SOURCES.TXT") << "SOURCES.TXT";
+    QTest::newRow("sources.txt") << "sources.txt";
+    QTest::newRow("Sources.TXT") << "Sources.TXT";
+}
+
+void TestMalformed::sourcesInOtherLetterCase()
+{
+    QFETCH(QString, name);
+    const QByteArray file = "*A\r\nx*y\r\nz*w\r\n";
+    Program program(Program::Options{ true, QByteArray(), false },
+        [&](const QString& folder) { Program::writeFile(QDir(folder).filePath(name), file); });
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(Form1->FileProbFlag);
+    QCOMPARE(notice(),
+        "File <Sources.txt> was not found, but <" + name
+            + "> was.\n\nMnemora reads only Sources.txt, spelled with\nexactly these capital and small letters.\n\n"
+              "Rename <"
+            + name + "> to Sources.txt,\nthen click on Reload.");
+    QVERIFY(Platform::Testing::shown().isEmpty());
+    QCOMPARE(QDir(program.folder()).entryList({ "*.txt", "*.TXT" }, QDir::Files), QStringList{ name });
+    QCOMPARE(Program::readFile(program.file(name)), file);
+
+    QVERIFY(QFile::rename(program.file(name), program.file("Sources.txt")));
+    QTest::mouseClick(Form1->ui->Btn_reload, Qt::LeftButton);
+    QVERIFY(!Form1->FileProbFlag);
+    QCOMPARE(Form1->ItemCount, 2);
+}
+
+// A working folder whose name is not valid UTF-8: the files in it are the ones read and
+// written, never those of a folder whose name has U+FFFD in its place.
+void TestMalformed::folderNameNotUtf8_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("Latin-1") << QByteArray("Caf\xE9");
+    QTest::newRow("Greek in Windows-1253") << QByteArray("\xCB\xDD\xEE\xE5\xE9\xF2");
+}
+
+void TestMalformed::folderNameNotUtf8()
+{
+    QFETCH(QByteArray, name);
+    QTemporaryDir base;
+    const QByteArray folder = QFile::encodeName(base.path()) + '/' + name;
+    QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+    const QByteArray sources = "*A\r\nx*y\r\nz*w\r\n";
+    FILE* out = std::fopen((folder + "/Sources.txt").constData(), "wb");
+    QVERIFY(out);
+    QCOMPARE(std::fwrite(sources.constData(), 1, size_t(sources.size()), out), size_t(sources.size()));
+    std::fclose(out);
+
+    const QString previous = QDir::currentPath();
+    QVERIFY(::chdir(folder.constData()) == 0);
+    TestSupport::createWindowsHere();
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(!Form1->FileProbFlag);
+    QCOMPARE(Form1->ItemCount, 2);
+
+    // Edit hands the desktop an address made of the folder's own bytes.
+    QTest::mouseClick(Form1->ui->Btn_editfile, Qt::LeftButton);
+    QCOMPARE(Platform::Testing::opened().size(), 1);
+    QCOMPARE(QUrl(Platform::Testing::opened().first()).toEncoded(),
+        "file://" + (folder + "/Sources.txt").toPercentEncoding("/"));
+    // The file dialog cannot show such a folder: the user is told instead.
+    QTest::mouseClick(Form1->ui->BtnResources, Qt::LeftButton);
+    QVERIFY(Platform::Testing::fileFolders().isEmpty());
+    QCOMPARE(Platform::Testing::shown().size(), 1);
+    QVERIFY(Platform::Testing::shown().first().text.startsWith("The Resources folder cannot be shown"));
+
+    Form1->close();
+    DestroyWindows();
+    TForm1::SetFontFamiliesForTesting(std::nullopt);
+    QDir::setCurrent(previous);
+    struct stat info;
+    QVERIFY(::stat((folder + "/Settings.ini").constData(), &info) == 0 && S_ISREG(info.st_mode));
+    QVERIFY(::stat((folder + "/Resources").constData(), &info) == 0 && S_ISDIR(info.st_mode));
+    // Nothing else was made beside the folder (Qt cannot list such names: the system does).
+    QStringList beside;
+    if (DIR* dir = ::opendir(QFile::encodeName(base.path()).constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                beside << QString::fromLatin1(QByteArray(entry->d_name).toPercentEncoding());
+        }
+        ::closedir(dir);
+    }
+    QCOMPARE(beside, QStringList{ QString::fromLatin1(name.toPercentEncoding()) });
+    // QTemporaryDir cannot remove what it cannot name.
+    for (const char* file : { "/Sources.txt", "/Settings.ini" })
+        ::unlink((folder + file).constData());
+    ::rmdir((folder + "/Resources").constData());
+    ::rmdir(folder.constData());
 }
 
 namespace {
@@ -536,6 +813,88 @@ void TestMalformed::appendThatCannotBeWritten()
     QVERIFY2(errText.contains("the lines could not be written") && errText.contains("The file is as it was."),
         qPrintable(errText));
     QCOMPARE(Program::readFile(sources), before);
+}
+
+// Search texts that make a naive or Boyer-Moore-Horspool scan compare nearly every character
+// of the search text at nearly every position of 200 long items. The results must come back
+// right (their speed is measured by the benchmark).
+void TestMalformed::longSearchTexts_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<int>("marks");
+    QTest::newRow("a x5000 + b") << QString(5000, 'a') + 'b' << "0 of 0" << 0;
+    QTest::newRow("b + a x5000") << 'b' + QString(5000, 'a') << "0 of 0" << 0;
+    QTest::newRow("a x5000") << QString(5000, 'a') << "1 of 200" << 1;
+}
+
+void TestMalformed::longSearchTexts()
+{
+    QFETCH(QString, search);
+    QFETCH(QString, counter);
+    QFETCH(int, marks);
+    QByteArray file = "*Long\r\n";
+    for (int i = 0; i < 200; ++i)
+        file += QByteArray(9990, 'a') + "*a\r\n";
+    Program program(Program::Options{ true, file, true });
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Form1->ui->Edt_search->setText(search);
+    QTest::mouseClick(Form1->ui->Btn_search, Qt::LeftButton);
+    QCOMPARE(Form1->ui->Panel_itemno->text(), counter);
+    // Marked characters are red: count the runs of red text.
+    int runs = 0;
+    bool inRun = false;
+    QTextCursor cursor(Form1->ui->Red_Eng->document());
+    for (int at = 1; at <= Form1->ui->Red_Eng->toPlainText().size(); ++at) {
+        cursor.setPosition(at);
+        const bool red = cursor.charFormat().foreground().color() == QColor(Qt::red);
+        runs += red && !inRun;
+        inRun = red;
+    }
+    QCOMPARE(runs, marks);
+}
+
+// A disk that fills while the program runs: the write at closing fails part way. The old file
+// stays byte for byte (or, with none before, none is left), no temporary file remains, and the
+// user is told. A file size limit makes the write fail as a full disk does, without root.
+void TestMalformed::settingsOnAFullDisk_data()
+{
+    QTest::addColumn<QByteArray>("earlier");
+    QTest::newRow("earlier file kept") << crlf(CustomSettings);
+    QTest::newRow("no earlier file") << QByteArray();
+}
+
+void TestMalformed::settingsOnAFullDisk()
+{
+    QFETCH(QByteArray, earlier);
+    Program program(Program::Options{ true, "*A\r\nx*y\r\nz*w\r\n", true }, [&](const QString& folder) {
+        if (!earlier.isEmpty())
+            Program::writeFile(QDir(folder).filePath("Settings.ini"), earlier);
+    });
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(Platform::Testing::shown().isEmpty());
+    const QStringList filesBefore = QDir(program.folder()).entryList(QDir::Files);
+
+    rlimit saved;
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    rlimit small = saved;
+    small.rlim_cur = 20; // fewer bytes than the thirteen lines take
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    Form1->close();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QCOMPARE(Platform::Testing::shown().size(), 1);
+    QVERIFY2(Platform::Testing::shown().first().text.startsWith("Settings.ini could not be written:\n"),
+        qPrintable(Platform::Testing::shown().first().text));
+    if (earlier.isEmpty())
+        QVERIFY(!QFileInfo::exists(program.file("Settings.ini")));
+    else
+        QCOMPARE(Program::readFile(program.file("Settings.ini")), earlier);
+    QCOMPARE(QDir(program.folder()).entryList(QDir::Files), filesBefore);
 }
 
 QTEST_MAIN(TestMalformed)

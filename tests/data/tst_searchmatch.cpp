@@ -11,6 +11,13 @@ void matchRow(const char* name, const QString& text, const QString& search, bool
     QTest::newRow(name) << text << search << wholeWord << hit;
 }
 
+// Containment as Qt defines it with case ignored, the rule the linear scan must keep.
+bool reference(const QString& text, const QString& search, bool wholeWord)
+{
+    const qsizetype first = text.indexOf(search, 0, Qt::CaseInsensitive);
+    return first >= 0 && (!wholeWord || SearchMatch::isWholeWordAt(text, first, search.size()));
+}
+
 void markRow(const char* name, const QString& text, const QString& search, bool wholeWord, const Offsets& marks)
 {
     QTest::newRow(name) << text << search << wholeWord << marks;
@@ -61,6 +68,14 @@ void TestSearchMatch::matches_data()
     matchRow("not trimmed, hit", "cat food", "cat ", false, true);
     matchRow("absent", "dog", "cat", false, false);
     matchRow("longer than the text", "ca", "cat", false, false);
+    // Searches that make a scan without a failure table compare the whole search text at
+    // nearly every position, from the front or from the back.
+    const QString longA(9990, u'a');
+    QTest::newRow("a x5000 + b in a x9990") << longA << QString(5000, u'a') + u'b' << false << false;
+    QTest::newRow("b + a x5000 in a x9990") << longA << u'b' + QString(5000, u'a') << false << false;
+    QTest::newRow("a x5000 + b at the end") << longA + u'b' << QString(5000, u'a') + u'b' << false << true;
+    QTest::newRow("A x5000 in a x9990, whole word") << longA << QString(5000, u'A') << true << false;
+    matchRow("case: supplementary letter", "\U00010400", "\U00010428", false, true);
 }
 
 void TestSearchMatch::matches()
@@ -79,16 +94,19 @@ void TestSearchMatch::matcherAgreesWithTheGeneralTest()
     const QStringList texts{ QString(), QStringLiteral("to"), QStringLiteral("TOmorrow, to go"),
         QStringLiteral("into the city"), QStringLiteral("Kin"), QStringLiteral("\u212Ain"), QStringLiteral("Cla\u017F"),
         QStringLiteral("class"), QStringLiteral("STRASSE"), QStringLiteral("stra\u00DFe"), QStringLiteral("\u00C9cole to"),
-        QStringLiteral("a-to'b"), QStringLiteral("xtox to"), QStringLiteral("\u0130stanbul"), QStringLiteral("istanbul") };
+        QStringLiteral("a-to'b"), QStringLiteral("xtox to"), QStringLiteral("\u0130stanbul"), QStringLiteral("istanbul"),
+        QStringLiteral("\U00010400 to"), QStringLiteral("x\U00010428"), QString(QChar(0xD801)) + "to" };
     const QStringList searches{ QString(), QStringLiteral("to"), QStringLiteral("TO"), QStringLiteral("k"),
         QStringLiteral("\u212A"), QStringLiteral("s"), QStringLiteral("\u017F"), QStringLiteral("ss"), QStringLiteral("\u00DF"),
         QStringLiteral("\u00E9cole"), QStringLiteral("i"), QStringLiteral("I"), QStringLiteral("\u0130"),
-        QStringLiteral("tox"), QStringLiteral("to "), QStringLiteral("b") };
+        QStringLiteral("tox"), QStringLiteral("to "), QStringLiteral("b"), QStringLiteral("\U00010428"),
+        QStringLiteral("\U00010400 TO"), QString(QChar(0xD801)) };
     for (const bool wholeWord : { false, true }) {
         for (const QString& search : searches) {
             const SearchMatch::Matcher matcher(search, wholeWord);
             for (const QString& text : texts)
-                QVERIFY2(matcher.matches(text) == SearchMatch::matches(text, search, wholeWord),
+                QVERIFY2(matcher.matches(text) == reference(text, search, wholeWord)
+                        && SearchMatch::matches(text, search, wholeWord) == reference(text, search, wholeWord),
                     qPrintable(QStringLiteral("'%1' in '%2', whole word %3").arg(search, text).arg(wholeWord)));
         }
     }
@@ -116,6 +134,9 @@ void TestSearchMatch::occurrencesToMark_data()
     markRow("empty search", "banana", "", false, Offsets{});
     markRow("empty text", "", "a", false, Offsets{});
     markRow("prompt text absent", "to go", "Enter search text (English)", false, Offsets{});
+    markRow("partial match restarts inside itself", "aabaabaaab", "aaab", false, Offsets{ 6 });
+    markRow("long runs, no overlap", QString(9990, u'a'), QString(4000, u'A'), false, Offsets{ 0, 4000 });
+    markRow("b + a x5000 in a x9990", QString(9990, u'a'), u'b' + QString(5000, u'a'), false, Offsets{});
 }
 
 void TestSearchMatch::occurrencesToMark()

@@ -28,8 +28,13 @@ void registerSPIonicFont()
 
 void createWindowsIn(const QString& folder, bool fontInstalled, bool realDialogs)
 {
-    registerSPIonicFont();
     QDir::setCurrent(folder);
+    createWindowsHere(fontInstalled, realDialogs);
+}
+
+void createWindowsHere(bool fontInstalled, bool realDialogs)
+{
+    registerSPIonicFont();
     if (realDialogs)
         Platform::Testing::disable();
     else

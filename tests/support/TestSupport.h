@@ -52,6 +52,8 @@ std::unique_ptr<Program> startShown(const QByteArray& sources);
 
 // Makes the windows in the folder as it stands (for tests that prepare files themselves).
 void createWindowsIn(const QString& folder, bool fontInstalled = true, bool realDialogs = false);
+// The same in the current folder, for a folder that a QString cannot name.
+void createWindowsHere(bool fontInstalled = true, bool realDialogs = false);
 
 // The text of each line as the box lays it out on screen, paragraph after paragraph.
 QStringList visualLines(const QTextEdit* box);

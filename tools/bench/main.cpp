@@ -14,6 +14,7 @@
 #include "app/Platform.h"
 #include "app/Windows.h"
 #include "data/Random.h"
+#include "data/SearchMatch.h"
 #include "data/SourcesFile.h"
 #include "main/TForm1.h"
 #include "ui_TForm1.h"
@@ -468,6 +469,45 @@ void benchGreekBox(int repeats)
         }
     }
 }
+// Search texts that defeat a scan without a failure table: 200 items of "a" x9990, searched for
+// "a" x5000 + "b" and its mirror. Beside the search as it runs now, the scan it replaced (each
+// position compared until a mismatch) and Qt's own case-insensitive indexOf. Printed after the table.
+void benchLongSearch()
+{
+    const QString item(9990, u'a');
+    const QString searches[] = { QString(5000, u'a') + u'b', u'b' + QString(5000, u'a') };
+    const char* const names[] = { "\"a\" x5000 + \"b\"", "\"b\" + \"a\" x5000" };
+    for (int s = 0; s < 2; ++s) {
+        const QString& search = searches[s];
+        int hits = 0;
+        const double now = timeMs([&] {
+            const SearchMatch::Matcher matcher(search, false);
+            for (int i = 0; i < 200; ++i)
+                hits += matcher.matches(item);
+            hits += int(SearchMatch::occurrencesToMark(item, search, false).size());
+        });
+        const double naive = timeMs([&] {
+            for (int i = 0; i < 200; ++i) {
+                for (qsizetype at = 0; at + search.size() <= item.size(); ++at) {
+                    qsizetype k = 0;
+                    while (k < search.size() && item[at + k].toLower() == search[k].toLower())
+                        ++k;
+                    if (k == search.size()) {
+                        ++hits;
+                        break;
+                    }
+                }
+            }
+        });
+        const double qt = timeMs([&] {
+            for (int i = 0; i < 200; ++i)
+                hits += item.indexOf(search, 0, Qt::CaseInsensitive) >= 0;
+        });
+        std::printf("search %s over 200 items of \"a\" x9990: now %.2f ms, position by position %.0f ms, "
+                    "QString::indexOf %.0f ms (%d hits)\n",
+            names[s], now, naive, qt, hits);
+    }
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -511,5 +551,6 @@ int main(int argc, char* argv[])
     }
     table.print(sizes, repeats);
     benchGreekBox(repeats);
+    benchLongSearch();
     return 0;
 }
