@@ -24,6 +24,9 @@ public:
     ~TForm2() override;
 
     std::unique_ptr<Ui::TForm2> ui;
+    // The window has grown from 417 x 360 to make room for the typed-answer choices.
+    static constexpr int WindowWidth = 417;
+    static constexpr int WindowHeight = 406;
     QColor ColorDialog2Colour = Qt::black; // the dialog starts with the colour last chosen in it
 
     // The English fonts offered, in the list's order.
@@ -48,6 +51,8 @@ public:
     void Lbl_F6Click();
     void Lbl_F7Click();
     void Check_QuotesAtStartupClick();
+    void Check_TypeAnswersClick();
+    void Check_AccentsCountClick();
     void ImgAboutClick();
 
 protected:
