@@ -27,7 +27,6 @@ public:
     // The window has grown from 417 x 360 to make room for the typed-answer choices.
     static constexpr int WindowWidth = 417;
     static constexpr int WindowHeight = 406;
-    QColor ColorDialog2Colour = Qt::black; // the dialog starts with the colour last chosen in it
 
     // The English fonts offered, in the list's order.
     static const QStringList& FontNames();
