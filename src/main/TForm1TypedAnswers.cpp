@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QTextCursor>
 
+#include <utility>
+
 namespace {
 const QColor RightColour(0, 128, 0);
 const QColor NearlyColour(176, 88, 0);
@@ -39,8 +41,14 @@ void TForm1::SetAsideTypingText()
 
 void TForm1::StartAnswerBox()
 {
-    if (!TypeAnswers)
+    // Typed answers turned off during a round: the next start is a plain one again (what was
+    // set aside still comes back in Regular mode).
+    if (!TypeAnswers) {
+        const bool setAside = std::exchange(m_answerBox.textSetAside, false);
+        EndAnswerBox(); // with nothing set aside, this only puts the box and the search row back
+        m_answerBox.textSetAside = setAside;
         return;
+    }
     SetAsideTypingText();
     QTextEdit* box = ui->RedSPIonic;
     if (!m_answerBox.inUse) {

@@ -297,6 +297,7 @@ void TestTypedAnswers::regularTextIsSetAsideAndRestored_data()
     QTest::newRow("Regular chosen") << "Regular";
     QTest::newRow("Practice, then Test, then Esc") << "Test";
     QTest::newRow("test result closed") << "Result";
+    QTest::newRow("typed answers turned off, Practice chosen again, Esc") << "Off";
 }
 
 void TestTypedAnswers::regularTextIsSetAsideAndRestored()
@@ -312,6 +313,16 @@ void TestTypedAnswers::regularTextIsSetAsideAndRestored()
         QTest::keyClick(ui().RedSPIonic, Qt::Key_Escape);
     } else if (via == "Regular") {
         chooseMode("Regular");
+    } else if (via == "Off") {
+        Form1->TypeAnswers = false;
+        chooseMode("Practice");
+        // A plain round: the box empty and disabled, the search row back.
+        QVERIFY(!Form1->AnswerBoxInUse());
+        QVERIFY(!ui().RedSPIonic->isEnabled());
+        QVERIFY(ui().RedSPIonic->toPlainText().isEmpty());
+        QVERIFY(!ui().Edt_search->isHidden());
+        QVERIFY(ui().Lbl_answer->isHidden());
+        QTest::keyClick(ui().Btn_next, Qt::Key_Escape);
     } else if (via == "Test") {
         startWithTypedAnswers("Test");
         QVERIFY(ui().RedSPIonic->toPlainText().isEmpty());
