@@ -39,7 +39,10 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event)
     m_lastReceiver = receiver;
     if (auto* window = dynamic_cast<KeyPreviewWindow*>(receiver->window())) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        window->TakeConsumedKey();
         window->FormKeyDown(key->key(), key->modifiers());
+        if (window->TakeConsumedKey())
+            return true;
         // A modal window opened by the handler has seen presses of its own meanwhile.
         m_lastPress = event;
         m_lastReceiver = receiver;

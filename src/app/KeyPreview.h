@@ -4,9 +4,12 @@
 #include <QPointer>
 #include <Qt>
 
+#include <utility>
+
 class QWidget;
 
-// A window that sees every key press before its focused control, without swallowing it.
+// A window that sees every key press before its focused control, without swallowing it unless
+// it says so.
 class KeyPreviewWindow
 {
 public:
@@ -15,6 +18,19 @@ public:
     // Enter or Return on a focused push button clicks it, unless the window answers Enter
     // itself (then the window's FormKeyDown alone handles it).
     virtual bool EnterClicksFocusedButton() const { return true; }
+
+    // Whether FormKeyDown consumed the key it just saw (and clears the mark). The filter asks
+    // once after each FormKeyDown.
+    bool TakeConsumedKey() { return std::exchange(m_keyConsumed, false); }
+
+protected:
+    // FormKeyDown calls this for a key it acted on that the focused control must not also act on
+    // (an arrow that answers must not move the focus too). Keys of the window's own table are
+    // passed on as always.
+    void ConsumeKey() { m_keyConsumed = true; }
+
+private:
+    bool m_keyConsumed = false;
 };
 
 // Hands each key press to its window's FormKeyDown once, then lets the press go on to the

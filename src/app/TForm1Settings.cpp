@@ -72,6 +72,8 @@ void TForm1::ReadSettings()
     Form8Colour = v.form8Colour;
     Form10Colour = v.form10Colour;
     QuoteDisplay = v.quoteDisplay;
+    TypeAnswers = v.typeAnswers;
+    AccentsCount = v.accentsCount;
 
     // Only what was read is applied: the controls keep their design values otherwise, and in
     // particular the item boxes keep the system text colour rather than the default name "Black".
@@ -115,6 +117,8 @@ void TForm1::WriteSettings()
     v.form8Colour = Form8Colour;
     v.form10Colour = Form10Colour;
     v.quoteDisplay = QuoteDisplay;
+    v.typeAnswers = TypeAnswers;
+    v.accentsCount = AccentsCount;
     const QString error = SettingsFile::write(WorkingFolder::file(SettingsFile::FileName), v);
     if (!error.isEmpty())
         Platform::error(this,

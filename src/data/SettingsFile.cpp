@@ -62,7 +62,7 @@ ReadResult parse(const QByteArray& data)
     QStringList lines;
     TextLines::forEachLine(bytes, [&](const char* line, qsizetype len) {
         lines.append(TextLines::decode(line, len));
-        return lines.size() < LineCount;
+        return lines.size() < MaxLineCount;
     });
 
     ReadResult result;
@@ -124,6 +124,12 @@ ReadResult parse(const QByteArray& data)
         case 13:
             v.quoteDisplay = line;
             break;
+        case 14:
+            v.typeAnswers = line == TypeAnswersYes;
+            break;
+        case 15:
+            v.accentsCount = line != AccentsCountNo;
+            break;
         }
     }
     if (!result.faults.isEmpty())
@@ -144,11 +150,15 @@ ReadResult read(const QString& path)
 
 QByteArray format(const Values& values)
 {
-    return TextLines::joinCrLf(
-        { values.formColour, values.redEngColour, values.panelColour, QString::number(values.fontSizeEng),
-            QString::number(values.spionicFontSize), QString::number(values.fontSizeListVert),
-            QString::number(values.fontSizeListHor), values.fontType, values.fontColEnglish, values.fontColGreek,
-            QString::number(values.form8Colour), QString::number(values.form10Colour), values.quoteDisplay });
+    QStringList lines{ values.formColour, values.redEngColour, values.panelColour, QString::number(values.fontSizeEng),
+        QString::number(values.spionicFontSize), QString::number(values.fontSizeListVert),
+        QString::number(values.fontSizeListHor), values.fontType, values.fontColEnglish, values.fontColGreek,
+        QString::number(values.form8Colour), QString::number(values.form10Colour), values.quoteDisplay };
+    const Values defaults;
+    if (values.typeAnswers != defaults.typeAnswers || values.accentsCount != defaults.accentsCount)
+        lines << (values.typeAnswers ? TypeAnswersYes : TypeAnswersNo)
+              << (values.accentsCount ? AccentsCountYes : AccentsCountNo);
+    return TextLines::joinCrLf(lines);
 }
 
 QString write(const QString& path, const Values& values)

@@ -7,13 +7,22 @@
 #include <QString>
 
 // Settings.ini: thirteen lines of display settings, one value a line, no keys; a value's meaning
-// is its line number. Lines after the thirteenth are ignored.
+// is its line number. Two more lines keep the typed-answer choices; they are written only when
+// one of them differs from its default, so a user who never changes them keeps a 13-line file,
+// and a reader of the 13-line file ignores them. Lines after the fifteenth are ignored.
 namespace SettingsFile {
 
 inline const QString FileName = QStringLiteral("Settings.ini");
-constexpr int LineCount = 13;
-// Thirteen short lines take well under a kilobyte; a larger file is refused before it is read.
+constexpr int LineCount = 13; // the lines always written
+constexpr int MaxLineCount = 15; // with the typed-answer lines
+// Fifteen short lines take well under a kilobyte; a larger file is refused before it is read.
 constexpr qint64 MaxFileSize = 64 * 1024;
+
+// Lines 14 and 15. Any other text, or no line, means the default: typed answers off, accents count.
+inline const QString TypeAnswersYes = QStringLiteral("TypeAnswersYes");
+inline const QString TypeAnswersNo = QStringLiteral("TypeAnswersNo");
+inline const QString AccentsCountYes = QStringLiteral("AccentsCountYes");
+inline const QString AccentsCountNo = QStringLiteral("AccentsCountNo");
 
 // The thirteen values in line order. The defaults are what a run without Settings.ini starts
 // from: the design colours and sizes of the main window and the defaults of the other values.
@@ -32,6 +41,8 @@ struct Values
     TColor form8Colour = Colours::clWhite; // 11: Quotations window
     TColor form10Colour = Colours::clCream; // 12: Principal parts window
     QString quoteDisplay = QStringLiteral("QuoteAtStartupNo"); // 13: quotation at start-up
+    bool typeAnswers = false; // 14: Practice and Test check a typed answer
+    bool accentsCount = true; // 15: a typed answer wrong only in its marks counts as wrong
 };
 
 enum class Status
@@ -52,7 +63,7 @@ struct ReadResult
 {
     Status status = Status::Read;
     Values values; // as read; every line not read keeps its default
-    int linesInFile = 0; // lines 1 .. linesInFile were in the file (at most 13)
+    int linesInFile = 0; // lines 1 .. linesInFile were in the file (at most 15)
     QList<LineFault> faults; // with Faulty: each line that failed, in line order
     QString errorText; // with Unreadable: the platform's reason
 
@@ -68,7 +79,7 @@ struct ReadResult
 ReadResult parse(const QByteArray& data);
 ReadResult read(const QString& path);
 
-// The thirteen lines, each ended by CR LF.
+// The thirteen lines, and lines 14 and 15 when either differs from its default; each ended by CR LF.
 QByteArray format(const Values& values);
 
 // Replaces the file whole (SafeFile::replace): a failed write leaves the previous file as it was,

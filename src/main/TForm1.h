@@ -7,6 +7,7 @@
 #include "data/SourcesFile.h"
 
 #include <QStringList>
+#include <QColor>
 #include <QWidget>
 
 #include <cstdint>
@@ -19,6 +20,7 @@ class QTextEdit;
 namespace Ui {
 class TForm1;
 }
+class QKeyEvent;
 
 // The three colours that F3, F4 and F5 choose, from the main window or the Settings window.
 enum class ColourChoice
@@ -169,6 +171,24 @@ public:
     bool TestDraw();
     bool EndOfRoundCheck();
 
+    // --- Typed answers in Practice and Test (Settings.ini lines 14 and 15) ---
+    bool TypeAnswers = false; // Practice and Test take the answer typed in the typing box
+    bool AccentsCount = true; // an answer wrong only in its marks counts as wrong
+
+    // Whether the typing box serves as the answer box: typed answers on, Practice or Test under way.
+    bool AnswerBoxInUse() const { return m_answerBox.inUse; }
+    // Where the Parts put the focus on Next or on the "?" panel: the answer box while it is in use.
+    QWidget* StepFocus() const;
+    void StartAnswerBox(); // from the start of Practice or Test
+    void EndAnswerBox(); // leaving Practice and Test: the typing box gets its Regular-mode text back
+    void SetAsideTypingText(); // before Practice or Test empties the typing box
+    void CheckTypedAnswer(); // Enter in the answer box
+    bool AnswerAwaitsKey() const { return m_answerBox.pending != PendingAnswer::None; }
+    void GoOnAfterVerdict(); // the key after a wrong or nearly right answer
+    // The answer box's own keys: Enter checks, Unicode Greek is written in SPIonic. Returns
+    // whether the key is spent.
+    bool AnswerBoxKeyDown(QKeyEvent* key);
+
     // --- Search ---
     // The search box's colour and the search button's caption are the search's state.
     inline static const QString SearchPrompt = QStringLiteral("Enter search text (English)");
@@ -209,6 +229,10 @@ public:
 
     // --- Keys ---
     void FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
+    // Left, Right and Down drill without the mouse: they click what the user would click, each
+    // only where that click is possible, and never while the focus is in a control that moves
+    // with the arrows. Returns whether the key acted.
+    bool ArrowKeyDown(int key, Qt::KeyboardModifiers shift);
 
     // --- Display adjustments, shared with the Settings window ---
     bool F3Pressed = false; // which colour a colour dialog is choosing; at most one is true
@@ -290,6 +314,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class PendingAnswer
+    {
+        None,
+        Right,
+        Wrong,
+    };
+    struct AnswerBoxState
+    {
+        bool inUse = false;
+        bool greek = true; // the answer is Greek (English when Greek is on top)
+        PendingAnswer pending = PendingAnswer::None;
+        QString regularText; // the typing box's Regular-mode text, set aside
+        bool textSetAside = false;
+        QString typingFamily; // the typing box's own font, while it takes the English one
+        QString description; // the typing box's accessible description outside Practice and Test
+    } m_answerBox;
+    void AnswerRight(); // as "Correct", or Next in Practice
+    void ShowVerdict(const QString& text, const QColor& colour);
+
     SourcesFile::ReadResult m_checked; // what the last check read, for the load that follows it
     SourceRows m_sourceRows; // the rows of Arr_full under each source name, built by the load
     void FillSourceBox(const QStringList& headings);

@@ -11,6 +11,7 @@
 void TForm1::AutomaticInitiate()
 {
     PreviousMode = QStringLiteral("Automatic");
+    EndAnswerBox();
 
     SetEnabled({ ui->Edt_search, ui->Btn_search }, false);
     LockTypingBox();

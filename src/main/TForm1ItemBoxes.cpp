@@ -47,12 +47,14 @@ void TForm1::Red_EngClick()
     }
     if (CurrentMode() == QLatin1String("Regular") && !SearchActive())
         Btn_NextClick();
-    ui->Btn_next->setFocus();
+    StepFocus()->setFocus();
 }
 
 void TForm1::Red_EngEnter()
 {
-    if (ui->Btn_next->isEnabled())
+    if (AnswerBoxInUse())
+        StepFocus()->setFocus();
+    else if (ui->Btn_next->isEnabled())
         ui->Btn_next->setFocus();
     if (ResultsCurrent())
         ui->Btn_search->setFocus();

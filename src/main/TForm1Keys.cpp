@@ -7,7 +7,12 @@
 #include "ui_TForm2.h"
 #include "windows/TForm2.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextEdit>
 
 #include <functional>
 #include <vector>
@@ -59,7 +64,7 @@ const std::vector<KeyRule>& keyRules()
             },
             [](TForm1& form) {
                 form.Btn_NextClick();
-                form.ui->Btn_next->setFocus();
+                form.StepFocus()->setFocus();
             } },
         { Qt::Key_PageUp,
             [](TForm1& form, Qt::KeyboardModifiers) { return form.ui->Btn_prev->isEnabled() && form.WorkingCount > 1; },
@@ -111,8 +116,85 @@ const std::vector<KeyRule>& keyRules()
 }
 } // namespace
 
+namespace {
+// Controls that move a caret or a selection with the arrow keys keep them.
+bool takesArrowKeys(const QWidget* focus)
+{
+    for (const QWidget* w = focus; w; w = w->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w)
+            || qobject_cast<const QAbstractSpinBox*>(w))
+            return true;
+        if (const auto* edit = qobject_cast<const QTextEdit*>(w))
+            return !edit->isReadOnly();
+        if (qobject_cast<const QAbstractItemView*>(w))
+            return true;
+        if (w->isWindow())
+            break;
+    }
+    return false;
+}
+
+bool clickable(const QWidget* control)
+{
+    return control->isEnabled() && !control->isHidden();
+}
+} // namespace
+
+bool TForm1::ArrowKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Down)
+        return false;
+    if ((shift & ~Qt::KeypadModifier) != Qt::NoModifier || takesArrowKeys(QApplication::focusWidget()))
+        return false;
+
+    const QString mode = CurrentMode();
+    if (mode == QLatin1String("Regular")) {
+        if (key == Qt::Key_Right && clickable(ui->Btn_next))
+            Btn_NextClick();
+        else if (key == Qt::Key_Left && clickable(ui->Btn_prev))
+            Btn_prevClick();
+        else
+            return false;
+        return true;
+    }
+
+    const bool test = mode == QLatin1String("Test");
+    // "Test" chosen with a refused count runs no test: there is nothing to answer.
+    if (!(mode == QLatin1String("Practice") || (test && WorkingCount_PrevTest_Set)))
+        return false;
+    if (key == Qt::Key_Down && !ui->Panel->isHidden())
+        PanelClick();
+    else if (key == Qt::Key_Right && !test && clickable(ui->Btn_next))
+        Btn_NextClick();
+    else if (key == Qt::Key_Right && test && clickable(ui->Btn_correct))
+        Btn_correctClick();
+    else if (key == Qt::Key_Left && clickable(ui->Btn_oops))
+        Btn_oopsClick();
+    else
+        return false;
+    // The answer buttons may just have been disabled under the focus, which would then move
+    // on to a control that takes the arrows for itself.
+    if (CurrentMode() == mode)
+        StepFocus()->setFocus();
+    return true;
+}
+
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift)
 {
+    // A typed answer shown wrong or nearly right waits for one key, which only goes on. Esc
+    // still leaves Practice and Test (the answer is not scored), and Alt+F4 still closes.
+    const bool modifierOnly = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt
+        || key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_CapsLock;
+    if (AnswerAwaitsKey() && !modifierOnly && key != Qt::Key_Escape
+        && !(key == Qt::Key_F4 && shift.testFlag(Qt::AltModifier))) {
+        GoOnAfterVerdict();
+        ConsumeKey();
+        return;
+    }
+    if (ArrowKeyDown(key, shift)) {
+        ConsumeKey();
+        return;
+    }
     for (const KeyRule& rule : keyRules()) {
         if (rule.key == key && rule.applies(*this, shift))
             rule.effect(*this);

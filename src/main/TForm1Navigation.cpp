@@ -22,6 +22,8 @@ void TForm1::Btn_NextClick()
             form.Btn_Prev_Clicked = false;
         }
     } consume{ *this };
+    // A step settles a typed answer that waited for its key, however the step came.
+    m_answerBox.pending = PendingAnswer::None;
 
     const QString mode = CurrentMode();
     // An empty working list (a file without items) has nothing to step to.
@@ -49,6 +51,8 @@ void TForm1::Btn_NextClick()
         return;
 
     ShowItemNo();
+    if (m_answerBox.inUse)
+        ui->RedSPIonic->clear(); // a new question, a new answer
     SearchTextRed();
     ShowSourceLabel();
     ShowItemCounter();
@@ -112,12 +116,13 @@ void TForm1::Combo_modeChange()
     if (CurrentMode() == QLatin1String("Automatic"))
         AutomaticInitiate();
 
-    ui->Btn_next->setFocus();
+    StepFocus()->setFocus();
 }
 
 void TForm1::ResetRegularMode()
 {
     StopAutomatic();
+    EndAnswerBox();
 
     UnlockTypingBox();
 

@@ -107,6 +107,7 @@ void TForm1::TestPractice_Initiate()
         false);
     ui->BtnPrincPart->hide();
     LockTypingBox();
+    SetAsideTypingText();
 
     RandomContinue = true;
     ResetRandomArray();
@@ -150,6 +151,8 @@ void TForm1::TestPractice_Initiate()
         ui->Lbl_TestProg->setText(QStringLiteral("1 of %1").arg(WorkingCount));
         SetEnabled({ ui->Btn_correct, ui->Btn_oops }, false);
     }
+
+    StartAnswerBox();
 }
 
 void TForm1::TestInitiate()
@@ -228,7 +231,10 @@ void TForm1::EdtTestQKeyDown(int key, Qt::KeyboardModifiers)
         return;
     }
     TestPractice_Initiate();
-    ui->Panel->setFocus();
+    if (AnswerBoxInUse())
+        StepFocus()->setFocus();
+    else
+        ui->Panel->setFocus();
 }
 
 void TForm1::PanelClick()

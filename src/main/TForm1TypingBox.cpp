@@ -84,6 +84,11 @@ bool isLeftRelease(QEvent* event)
 void TForm1::SetUpTypingBox()
 {
     connect(ui->BtnUp, &QPushButton::clicked, this, &TForm1::BtnUpClick);
+    // The verdict belongs to the answer checked last; typing the next one puts it away.
+    connect(ui->RedSPIonic, &QTextEdit::textChanged, this, [this] {
+        if (ui && AnswerBoxInUse() && !AnswerAwaitsKey() && !ui->RedSPIonic->document()->isEmpty())
+            ui->Lbl_verdict->clear();
+    });
     connect(ui->BtnDown, &QPushButton::clicked, this, &TForm1::BtnDownClick);
     scrollByWholeLines(ui->RedSPIonic);
     // A right-click shows the key map in place of the edit menu.
@@ -96,8 +101,9 @@ void TForm1::SetUpTypingBox()
         if (!ui)
             return false; // the window is being destroyed
         if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
+            auto* key = static_cast<QKeyEvent*>(event);
             RedSPIonicKeyDown(key->key(), key->modifiers());
+            return AnswerBoxKeyDown(key);
         }
         return false;
     });

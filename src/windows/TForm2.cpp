@@ -35,7 +35,7 @@ TForm2::TForm2(QWidget* parent)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(417, 360);
+    setFixedSize(WindowWidth, WindowHeight);
     setModal(true);
 
     ControlColours::setBackground(this, Colours::clBtnFace);
@@ -73,6 +73,8 @@ TForm2::TForm2(QWidget* parent)
     connect(ui->CmbColBottomBox, &QComboBox::activated, this, &TForm2::CmbColBottomBoxChange);
     connect(ui->CmbFont, &QComboBox::activated, this, &TForm2::CmbFontChange);
     connect(ui->Check_QuotesAtStartup, &QCheckBox::toggled, this, &TForm2::Check_QuotesAtStartupClick);
+    connect(ui->Check_TypeAnswers, &QCheckBox::toggled, this, &TForm2::Check_TypeAnswersClick);
+    connect(ui->Check_AccentsCount, &QCheckBox::toggled, this, &TForm2::Check_AccentsCountClick);
     connect(ui->ImgAbout, &TImage::clicked, this, &TForm2::ImgAboutClick);
 }
 
@@ -124,6 +126,9 @@ void TForm2::FormActivate()
     ui->ShpPanel->setBrush(ControlColours::background(Form1->ui->Panel));
     // A change of state runs the click handler, which stores the same value back.
     ui->Check_QuotesAtStartup->setChecked(Form1->QuoteDisplay == QLatin1String("QuoteAtStartupYes"));
+    ui->Check_TypeAnswers->setChecked(Form1->TypeAnswers);
+    ui->Check_AccentsCount->setChecked(Form1->AccentsCount);
+    ui->Check_AccentsCount->setEnabled(Form1->TypeAnswers);
     selectMatching(ui->CmbColTopBox, Form1->FontColEnglish);
     selectMatching(ui->CmbColBottomBox, Form1->FontColGreek);
     selectMatching(ui->CmbFont, Form1->FontType);
@@ -264,6 +269,18 @@ void TForm2::Check_QuotesAtStartupClick()
 {
     Form1->QuoteDisplay = ui->Check_QuotesAtStartup->isChecked() ? QStringLiteral("QuoteAtStartupYes")
                                                                  : QStringLiteral("QuoteAtStartupNo");
+}
+
+void TForm2::Check_TypeAnswersClick()
+{
+    // Takes effect at the next start of Practice or Test; a round under way keeps its way.
+    Form1->TypeAnswers = ui->Check_TypeAnswers->isChecked();
+    ui->Check_AccentsCount->setEnabled(Form1->TypeAnswers);
+}
+
+void TForm2::Check_AccentsCountClick()
+{
+    Form1->AccentsCount = ui->Check_AccentsCount->isChecked();
 }
 
 void TForm2::ImgAboutClick()

@@ -24,6 +24,9 @@ public:
     ~TForm2() override;
 
     std::unique_ptr<Ui::TForm2> ui;
+    // The window has grown from 417 x 360 to make room for the typed-answer choices.
+    static constexpr int WindowWidth = 417;
+    static constexpr int WindowHeight = 406;
 
     // The English fonts offered, in the list's order.
     static const QStringList& FontNames();
@@ -47,6 +50,8 @@ public:
     void Lbl_F6Click();
     void Lbl_F7Click();
     void Check_QuotesAtStartupClick();
+    void Check_TypeAnswersClick();
+    void Check_AccentsCountClick();
     void ImgAboutClick();
 
 protected:

@@ -67,13 +67,25 @@ void TestSettingsFile::readsLines_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("lines"); // the values read, as the writer puts them out
-    QTest::addColumn<int>("inFile"); // lines the file holds, up to 13
+    QTest::addColumn<int>("inFile"); // lines the file holds, up to 15
 
     QTest::newRow("defaults") << DefaultFile << DefaultLines << 13;
     QTest::newRow("colour texts are kept as written") << crlf(Custom) << Custom << 13;
     QTest::newRow("LF line ends, no final break")
         << DefaultFile.left(DefaultFile.size() - 2).replace("\r\n", "\n") << DefaultLines << 13;
-    QTest::newRow("lines after 13 are ignored") << crlf(Custom + QStringList{ "99", "extra" }) << Custom << 13;
+    QTest::newRow("lines 14 and 15 that name no choice, and lines after 15, are ignored")
+        << crlf(Custom + QStringList{ "99", "extra", "TypeAnswersYes" }) << Custom << 15;
+    // The typed-answer choices: written as two lines when either differs from its default.
+    const QStringList typedOn{ "TypeAnswersYes", "AccentsCountYes" };
+    const QStringList accentsOff{ "TypeAnswersNo", "AccentsCountNo" };
+    QTest::newRow("typed answers on") << crlf(Custom + typedOn) << Custom + typedOn << 15;
+    QTest::newRow("accents do not count") << crlf(DefaultLines + accentsOff) << DefaultLines + accentsOff << 15;
+    QTest::newRow("both choices at their defaults") << crlf(DefaultLines + QStringList{ "TypeAnswersNo", "AccentsCountYes" })
+                                                    << DefaultLines << 15;
+    QTest::newRow("line 14 alone") << crlf(DefaultLines + QStringList{ "TypeAnswersYes" }) << DefaultLines + typedOn
+                                   << 14;
+    QTest::newRow("choices compared exactly")
+        << crlf(DefaultLines + QStringList{ "typeanswersyes", "AccentsCountNo " }) << DefaultLines << 15;
     QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + DefaultFile << DefaultLines << 13;
     // Saved as "Unicode" by an editor: UTF-16 with its mark, or without one; old Mac line ends.
     const QString customText = QString::fromUtf8(crlf(Custom));
@@ -110,7 +122,7 @@ void TestSettingsFile::readsLines()
     QCOMPARE(result.status, Status::Read);
     QVERIFY(result.faults.isEmpty());
     QCOMPARE(linesOf(result.values), lines);
-    for (int no = 1; no <= 13; ++no)
+    for (int no = 1; no <= SettingsFile::MaxLineCount; ++no)
         QCOMPARE(result.holdsFileValue(no), no <= inFile);
 }
 

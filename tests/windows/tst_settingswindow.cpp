@@ -165,6 +165,8 @@ private slots:
     void fileProblemBlocksDialogAndSizesOnly();
     void fontAndTextColourFollowTheBoxes();
     void changesReachSettingsFileAndComeBack();
+    void typedAnswerChoices_data();
+    void typedAnswerChoices();
     void closesWithOkEnterOrEscKeepingChanges_data();
     void closesWithOkEnterOrEscKeepingChanges();
     void textColourPaintsTheTextOnly();
@@ -497,6 +499,57 @@ void TestSettingsWindow::changesReachSettingsFileAndComeBack()
         QVERIFY(ui2().Check_QuotesAtStartup->isChecked());
     });
     QCOMPARE(ControlColours::text(Form1->ui->Red_Gk), Colours::clTeal);
+}
+
+void TestSettingsWindow::typedAnswerChoices_data()
+{
+    QTest::addColumn<QStringList>("clicks"); // on the two check boxes, in order
+    QTest::addColumn<QStringList>("extraLines"); // what Settings.ini holds after line 13
+    QTest::newRow("never changed") << QStringList{} << QStringList{};
+    QTest::newRow("typed answers on") << QStringList{ "Check_TypeAnswers" }
+                                      << QStringList{ "TypeAnswersYes", "AccentsCountYes" };
+    QTest::newRow("accents do not count, typed answers off again")
+        << QStringList{ "Check_TypeAnswers", "Check_AccentsCount", "Check_TypeAnswers" }
+        << QStringList{ "TypeAnswersNo", "AccentsCountNo" };
+    QTest::newRow("on and off again") << QStringList{ "Check_TypeAnswers", "Check_TypeAnswers" } << QStringList{};
+}
+
+void TestSettingsWindow::typedAnswerChoices()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, extraLines);
+
+    m_program = start(QByteArray());
+    QVERIFY(m_program);
+    withSettings([&] {
+        // The window has grown to hold the two choices below the others.
+        QCOMPARE(Form2->size(), QSize(TForm2::WindowWidth, TForm2::WindowHeight));
+        for (QWidget* box : { static_cast<QWidget*>(ui2().Check_TypeAnswers), static_cast<QWidget*>(ui2().Check_AccentsCount) })
+            QVERIFY2(Form2->rect().contains(box->geometry()), qPrintable(box->objectName()));
+        QVERIFY(!ui2().Check_TypeAnswers->isChecked());
+        QVERIFY(ui2().Check_AccentsCount->isChecked());
+        QVERIFY(!ui2().Check_AccentsCount->isEnabled()); // it means nothing without typed answers
+        for (const QString& name : clicks)
+            QTest::mouseClick(Form2->findChild<QAbstractButton*>(name), Qt::LeftButton, {}, QPoint(8, 8));
+    });
+    const bool typed = extraLines.value(0) == "TypeAnswersYes";
+    const bool accents = extraLines.value(1) != "AccentsCountNo";
+    QCOMPARE(Form1->TypeAnswers, typed);
+    QCOMPARE(Form1->AccentsCount, accents);
+    Form1->close();
+    const QByteArray written = Program::readFile(m_program->file("Settings.ini"));
+    QCOMPARE(TextLines::split(written).mid(13), extraLines);
+
+    m_program.reset();
+    m_program = start(written);
+    QVERIFY(m_program);
+    QCOMPARE(Form1->TypeAnswers, typed);
+    QCOMPARE(Form1->AccentsCount, accents);
+    withSettings([&] {
+        QCOMPARE(ui2().Check_TypeAnswers->isChecked(), typed);
+        QCOMPARE(ui2().Check_AccentsCount->isChecked(), accents);
+        QCOMPARE(ui2().Check_AccentsCount->isEnabled(), typed);
+    });
 }
 
 void TestSettingsWindow::closesWithOkEnterOrEscKeepingChanges_data()
