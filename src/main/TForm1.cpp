@@ -67,6 +67,7 @@ TForm1::TForm1(QWidget* parent)
     SetUpSearch();
     SetUpTypingBox();
     SetUpItemBoxes();
+    SetUpReview();
 
     FormCreate();
 }
@@ -89,6 +90,13 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui->Btn_review) {
+        // The hint is worked out when it is about to show, so start-up never reads the store.
+        if (event->type() == QEvent::ToolTip || event->type() == QEvent::FocusIn)
+            UpdateReviewHint();
+        else if (event->type() == QEvent::ContextMenu)
+            ShowProgressWindow();
+    }
     if (watched == ui->Red_fileprob->viewport() && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         Red_fileprobClick();
@@ -146,6 +154,12 @@ void TForm1::ShowItemNo()
 
 void TForm1::ShowSourceLabel(bool withPrefix)
 {
+    if (ReviewActive()) {
+        ui->Lbl_source->setText(QStringLiteral("Review"));
+        ui->Lbl_source->adjustSize();
+        ui->Lbl_source->show();
+        return;
+    }
     if (!AllSourcesSelected()) {
         ui->Lbl_source->hide();
         return;

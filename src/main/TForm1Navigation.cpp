@@ -117,6 +117,7 @@ void TForm1::Combo_modeChange()
 
 void TForm1::ResetRegularMode()
 {
+    const bool endingReview = ReviewActive();
     StopAutomatic();
 
     SetEnabled({ ui->RedSPIonic, ui->BtnUp, ui->BtnDown }, true);
@@ -159,6 +160,9 @@ void TForm1::ResetRegularMode()
 
     RandomContinue = true;
     ResetRandomArray();
+
+    if (endingReview)
+        EndReview();
 
     ui->Btn_next->setFocus();
 }
