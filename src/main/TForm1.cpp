@@ -91,8 +91,9 @@ void TForm1::closeEvent(QCloseEvent* event)
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->Btn_review) {
-        // The hint is worked out when it is about to show, so start-up never reads the store.
-        if (event->type() == QEvent::ToolTip || event->type() == QEvent::FocusIn)
+        // The hint is worked out when the mouse or the focus comes (before the program-wide hint
+        // handling shows it), so start-up never reads the store.
+        if (event->type() == QEvent::Enter || event->type() == QEvent::ToolTip || event->type() == QEvent::FocusIn)
             UpdateReviewHint();
         else if (event->type() == QEvent::ContextMenu)
             ShowProgressWindow();

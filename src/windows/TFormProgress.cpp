@@ -187,14 +187,16 @@ void TFormProgress::Draw(const ProgressFigures& figures)
         for (size_t d = 0; d < figures.duePerDay.size(); ++d) {
             *set << figures.duePerDay[d];
             most = std::max(most, figures.duePerDay[d]);
-            days << (d == 0 ? QStringLiteral("Today") : c.toString(today.addDays(qint64(d)), QStringLiteral("d MMM")));
+            // The day of the month alone fits under a bar; the axis title names the month.
+            days << QString::number(today.addDays(qint64(d)).day());
         }
         auto* series = new QBarSeries;
         series->append(set);
         chart->addSeries(series);
         auto* x = new QBarCategoryAxis;
         x->append(days);
-        x->setLabelsAngle(-60);
+        x->setTitleText(QStringLiteral("From today, ") + c.toString(today, QStringLiteral("d MMM")) + QStringLiteral(" (with all overdue items), to ")
+                        + c.toString(today.addDays(ProgressFigures::DueDays - 1), QStringLiteral("d MMM")));
         auto* y = new QValueAxis;
         countAxis(y, most);
         chart->addAxis(x, Qt::AlignBottom);
@@ -222,9 +224,7 @@ void TFormProgress::Draw(const ProgressFigures& figures)
             most = std::max(most, answers);
             if (answers > 0)
                 share->append(d, 100.0 * figures.rightPerDay[size_t(d)] / answers);
-            // A label every two weeks keeps them readable.
-            const QDate date = today.addDays(d - n + 1);
-            days << ((n - 1 - d) % 14 == 0 ? c.toString(date, QStringLiteral("d MMM")) : QString(d, QChar(0x200b)));
+            days << QString::number(d); // not shown: 90 labels do not fit; the axis title says when
         }
         auto* bars = new QBarSeries;
         bars->append(set);
@@ -232,6 +232,11 @@ void TFormProgress::Draw(const ProgressFigures& figures)
         chart->addSeries(share);
         auto* x = new QBarCategoryAxis;
         x->append(days);
+        x->setLabelsVisible(false);
+        x->setGridLineVisible(false);
+        x->setTitleText(c.toString(today.addDays(1 - n), QStringLiteral("d MMM")) + QStringLiteral(" to today, ")
+                        + c.toString(today, QStringLiteral("d MMM")));
+        share->setPointsVisible(true);
         auto* y = new QValueAxis;
         countAxis(y, most);
         y->setTitleText(QStringLiteral("Answers"));
