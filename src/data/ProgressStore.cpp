@@ -200,11 +200,9 @@ bool ProgressStore::connect(bool create)
             }
         }
     } else {
-        // A damaged file is found before anything is written into it.
-        if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next())
-            return failed(q);
-        if (q.value(0).toString() != QLatin1String("ok"))
-            return fail(Problem::Damaged, q.value(0).toString());
+        // No check of the whole file here: it reads every page, seconds for a year of answers.
+        // A damaged page is reported (SQLITE_CORRUPT) by the first statement that reads it,
+        // before anything is written, and the store is then left alone.
         if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
             return failed(q);
         if (q.value(0).toInt() > schemaVersion)
