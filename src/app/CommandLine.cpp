@@ -25,9 +25,22 @@ Options parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const QCommandLineOption import(QStringLiteral("import"),
         QStringLiteral("Convert a UTF-8 word list with Unicode Greek (lines *Heading and English<TAB>Greek "
                        "or English*Greek) to Sources.txt lines in SPIonic on standard output, then exit. "
-                       "Sources.txt is not touched: append the lines yourself (see the example below)."),
+                       "Lines that would not load are skipped with a warning."),
         QStringLiteral("file"));
-    parser.addOptions({ help, version, folder, import });
+    const QCommandLineOption append(QStringLiteral("append"),
+        QStringLiteral("With --import: add the converted lines to the end of Sources.txt in the working "
+                       "folder instead (nothing is written if that file does not load, or while Mnemora "
+                       "has the folder open)."));
+    const QCommandLineOption exportOption(QStringLiteral("export"),
+        QStringLiteral("Write the items of Sources.txt to standard output with the Greek in Unicode, then "
+                       "exit."));
+    const QCommandLineOption source(QStringLiteral("source"),
+        QStringLiteral("With --export: only the items of source <name>."), QStringLiteral("name"));
+    const QCommandLineOption format(QStringLiteral("format"),
+        QStringLiteral("With --export: tsv (heading lines and English<TAB>Greek, as --import reads them; "
+                       "the default) or csv (source, English, Greek)."),
+        QStringLiteral("tsv|csv"));
+    parser.addOptions({ help, version, folder, import, append, exportOption, source, format });
 
     Options options;
     if (!parser.parse(arguments)) {
@@ -46,7 +59,7 @@ Options parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
         // The parser names the program from the application object, which does not exist yet.
         out << parser.helpText().replace(QLatin1String("<executable_name>"), QLatin1String("mnemora"));
         // The parser wraps option texts at any space; a command to copy stands on its own line.
-        out << "\nExample:\n  mnemora --import words.txt >> Sources.txt\n";
+        out << "\nExamples:\n  mnemora --import words.txt --append\n  mnemora --export --format csv > words.csv\n";
         options.startWindows = false;
         return options;
     }
@@ -56,8 +69,29 @@ Options parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return options;
     }
     options.folder = parser.value(folder);
+    const auto refuse = [&](const QString& why) {
+        err << why << "\nTry 'mnemora --help'.\n";
+        options.startWindows = false;
+        options.exitCode = 2;
+        return options;
+    };
+    if (parser.isSet(import) && parser.isSet(exportOption))
+        return refuse(QStringLiteral("--import and --export cannot be given together."));
+    if (parser.isSet(append) && !parser.isSet(import))
+        return refuse(QStringLiteral("--append goes with --import."));
+    if ((parser.isSet(source) || parser.isSet(format)) && !parser.isSet(exportOption))
+        return refuse(QStringLiteral("--%1 goes with --export.").arg(parser.isSet(source) ? "source" : "format"));
+    if (parser.isSet(format) && parser.value(format) != QLatin1String("tsv") && parser.value(format) != QLatin1String("csv"))
+        return refuse(QStringLiteral("--format is tsv or csv, not '%1'.").arg(parser.value(format)));
     if (parser.isSet(import)) {
         options.importFile = parser.value(import);
+        options.append = parser.isSet(append);
+        options.startWindows = false;
+    }
+    if (parser.isSet(exportOption)) {
+        options.exportItems = true;
+        options.exportSource = parser.isSet(source) ? parser.value(source) : QString();
+        options.csv = parser.value(format) == QLatin1String("csv");
         options.startWindows = false;
     }
     return options;

@@ -6,7 +6,7 @@
 class QTextStream;
 
 // What the program is asked to do by its command line. Everything but a normal start is done
-// before any window exists, so --help, --version and --import work without a display.
+// before any window exists, so --help, --version, --import and --export work without a display.
 namespace CommandLine {
 
 struct Options
@@ -15,6 +15,10 @@ struct Options
     int exitCode = 0; // with startWindows false
     QString folder; // --folder: the working folder, empty for the current one
     QString importFile; // --import: the Unicode word list to convert
+    bool append = false; // --append: the converted lines go into the folder's Sources.txt
+    bool exportItems = false; // --export: the items to standard output with Unicode Greek
+    QString exportSource; // --source: only this source's items; null for all
+    bool csv = false; // --format csv; otherwise tsv
 };
 
 // arguments[0] is the program name. Help, version and errors are written to out and err.

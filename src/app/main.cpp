@@ -1,15 +1,23 @@
 #include "app/CommandLine.h"
 #include "app/OwnFont.h"
 #include "app/Windows.h"
+#include "app/Platform.h"
+#include "data/FolderLock.h"
+#include "data/SourcesFile.h"
+#include "data/WordListExport.h"
 #include "data/WordListImport.h"
 #include "main/TForm1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTextStream>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
@@ -19,10 +27,16 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     const CommandLine::Options options = CommandLine::parse(arguments, out, err);
-    if (!options.importFile.isEmpty())
-        return WordListImport::run(options.importFile, out, err);
-    if (!options.startWindows)
+    // Standard output as a file, so that a write that fails (a full disk) is seen.
+    QFile stdoutFile;
+    if (!options.importFile.isEmpty() && !options.append) {
+        stdoutFile.open(STDOUT_FILENO, QIODevice::WriteOnly);
+        return WordListImport::run(options.importFile, stdoutFile, err);
+    }
+    if (!options.startWindows && !options.append && !options.exportItems)
         return options.exitCode;
+    // The word list is named from where the command was given, not from the working folder.
+    const QString importFile = options.importFile.isEmpty() ? QString() : QFileInfo(options.importFile).absoluteFilePath();
     if (!options.folder.isEmpty()) {
         const QString error = CommandLine::enterFolder(options.folder);
         if (!error.isEmpty()) {
@@ -30,9 +44,25 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
+    if (options.append)
+        return WordListImport::append(importFile, SourcesFile::FileName, out, err);
+    if (options.exportItems) {
+        stdoutFile.open(STDOUT_FILENO, QIODevice::WriteOnly);
+        return WordListExport::run(SourcesFile::FileName,
+            options.csv ? WordListExport::Format::Csv : WordListExport::Format::Tsv, options.exportSource, stdoutFile, err);
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mnemora"));
+    // A second program on the folder would write its Settings.ini over the first one's.
+    const FolderLock lock(QDir::currentPath());
+    if (lock.state() == FolderLock::State::Other) {
+        Platform::information(nullptr,
+            QStringLiteral("The folder %1 is already open in another Mnemora.\n\nUse that window, or close it "
+                           "before starting Mnemora here again.")
+                .arg(QDir::toNativeSeparators(QDir::currentPath())));
+        return 1;
+    }
     RegisterDesignFonts();
     OwnFont::ensureSPIonic(OwnFont::candidates(QApplication::applicationDirPath()));
     CreateWindows();

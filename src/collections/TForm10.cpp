@@ -1,6 +1,7 @@
 #include "collections/TForm10.h"
 
 #include "app/Controls.h"
+#include "app/GreekClipboard.h"
 #include "app/GreekText.h"
 #include "app/Platform.h"
 #include "collections/PrincipalPartsData.h"
@@ -42,7 +43,9 @@ TForm10::TForm10(QWidget* parent)
         Mem(i)->viewport()->installEventFilter(this);
         Mem(i)->installEventFilter(this);
         GreekText::wrapBetweenWords(Mem(i));
+        GreekClipboard::install(Mem(i));
     }
+    GreekClipboard::install(ui->LstPrincPart);
     ui->LstPrincPart->setUniformItemSizes(true);
     connect(ui->LstPrincPart, &QListWidget::currentRowChanged, this, &TForm10::LstPrincPartClickPROCEDURE);
     connect(ui->BtnShowHide, &QPushButton::clicked, this, &TForm10::BtnShowHideClick);

@@ -1,6 +1,7 @@
 #include "collections/TForm8.h"
 
 #include "app/Controls.h"
+#include "app/GreekClipboard.h"
 #include "app/GreekText.h"
 #include "app/Platform.h"
 #include "collections/PassagesData.h"
@@ -76,6 +77,8 @@ TForm8::TForm8(QWidget* parent)
     ControlColours::setBackground(ui->MemTrans, Colours::clWhite);
     ControlColours::setBackground(ui->RedLong, Colours::clWindow);
     GreekText::wrapBetweenWords(ui->MemQuote);
+    GreekClipboard::install(ui->MemQuote);
+    GreekClipboard::install(ui->RedLong);
     GreekText::wrapBetweenWords(ui->RedLong);
     ControlColours::setText(ui->MemTrans, Colours::clGray);
     ControlColours::setText(ui->LblOrigin, Colours::clNavy);

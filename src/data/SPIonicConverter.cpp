@@ -27,6 +27,11 @@ struct Table
     QString wideLetters; // codes
     QString plain;
     QString markCodeCharacters; // every code that is a mark
+    // The other way: code -> Unicode
+    QHash<QChar, QString> lowerCodes;
+    QHash<QChar, QString> upperCodes;
+    QHash<QChar, QString> codeMarks; // every mark code (and the subscript) -> combining marks
+    QHash<QChar, QString> punctuationCodes;
 };
 
 QString chars(const QString& field)
@@ -58,17 +63,24 @@ Table load()
             // The first code of a letter is the one written (v, not j, for final sigma).
             if (!table.lower.contains(codePoint(f[2])))
                 table.lower.insert(codePoint(f[2]), f[1][0]);
+            table.lowerCodes.insert(f[1][0], chars(f[2]));
         } else if (kind == QLatin1String("mark") && f.size() == 4) {
             table.marks.insert(chars(f[3]), { f[1], f[2] == QLatin1String("-") ? f[1] : f[2] });
             table.markCodeCharacters += f[1];
-            if (f[2] != QLatin1String("-"))
+            table.codeMarks.insert(f[1][0], chars(f[3]));
+            if (f[2] != QLatin1String("-")) {
                 table.markCodeCharacters += f[2];
+                table.codeMarks.insert(f[2][0], chars(f[3]));
+            }
         } else if (kind == QLatin1String("subscript") && f.size() == 3) {
             table.subscriptCode = f[1][0];
             table.subscriptMark = codePoint(f[2]);
             table.markCodeCharacters += f[1];
+            table.codeMarks.insert(f[1][0], chars(f[2]));
         } else if ((kind == QLatin1String("punct") || kind == QLatin1String("also")) && f.size() == 3) {
             table.punctuation.insert(codePoint(f[2]), f[1][0]);
+            if (kind == QLatin1String("punct"))
+                table.punctuationCodes.insert(f[1][0], chars(f[2]));
         } else if (kind == QLatin1String("markalias") && f.size() == 3) {
             table.markAliases.insert(codePoint(f[1]), codePoint(f[2]));
         } else if (kind == QLatin1String("nocapital") && f.size() == 2) {
@@ -85,6 +97,10 @@ Table load()
             continue;
         const QString capital = QString::fromUcs4(&it.key(), 1).toUpper();
         table.upper.insert(capital.toUcs4().value(0), it.value().toUpper());
+    }
+    for (auto it = table.lowerCodes.cbegin(); it != table.lowerCodes.cend(); ++it) {
+        if (!noCapital.contains(QString(it.key())))
+            table.upperCodes.insert(it.key().toUpper(), it.value().toUpper());
     }
     return table;
 }
@@ -219,6 +235,92 @@ QString fromUnicode(const QString& text, QList<Fault>* faults)
         i = j;
     }
     return out;
+}
+
+bool holdsUnicodeGreek(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x0370 && u <= 0x03FF) || (u >= 0x1F00 && u <= 0x1FFF))
+            return true;
+    }
+    return false;
+}
+
+QString fromMixed(const QString& text, QList<Fault>* faults)
+{
+    if (!holdsUnicodeGreek(text))
+        return text;
+    QString out;
+    out.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype j = i;
+        const bool ascii = text[i].unicode() < 0x80;
+        while (j < text.size() && (text[j].unicode() < 0x80) == ascii)
+            ++j;
+        if (ascii) {
+            out += QStringView(text).sliced(i, j - i);
+        } else {
+            QList<Fault> found;
+            out += fromUnicode(text.sliced(i, j - i), faults ? &found : nullptr);
+            for (Fault& fault : found) {
+                fault.at += i;
+                faults->append(fault);
+            }
+        }
+        i = j;
+    }
+    return out;
+}
+
+QString toUnicode(const QString& spionic)
+{
+    const Table& t = table();
+    QString out;
+    const qsizetype n = spionic.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar ch = spionic[i];
+        if (const auto letter = t.lowerCodes.constFind(ch); letter != t.lowerCodes.cend()) {
+            // A small letter takes every mark code that follows it.
+            out += *letter;
+            for (++i; i < n && t.codeMarks.contains(spionic[i]); ++i)
+                out += t.codeMarks.value(spionic[i]);
+            continue;
+        }
+        if (t.codeMarks.contains(ch)) {
+            // Marks stand before a capital; anywhere else they are plain characters (digits,
+            // brackets, slashes in ordinary text).
+            qsizetype j = i;
+            while (j < n && t.codeMarks.contains(spionic[j]) && spionic[j] != t.subscriptCode)
+                ++j;
+            if (j > i && j < n && t.upperCodes.contains(spionic[j])) {
+                out += t.upperCodes.value(spionic[j]);
+                for (qsizetype k = i; k < j; ++k)
+                    out += t.codeMarks.value(spionic[k]);
+                i = j + 1;
+                if (i < n && spionic[i] == t.subscriptCode) {
+                    out += t.codeMarks.value(t.subscriptCode);
+                    ++i;
+                }
+                continue;
+            }
+            out += ch;
+            ++i;
+            continue;
+        }
+        if (const auto capital = t.upperCodes.constFind(ch); capital != t.upperCodes.cend()) {
+            out += *capital;
+            ++i;
+            if (i < n && spionic[i] == t.subscriptCode) {
+                out += t.codeMarks.value(t.subscriptCode);
+                ++i;
+            }
+            continue;
+        }
+        out += t.punctuationCodes.value(ch, QString(ch));
+        ++i;
+    }
+    return out.normalized(QString::NormalizationForm_C);
 }
 
 QString describe(const Fault& fault)

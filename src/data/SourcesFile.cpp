@@ -1,5 +1,6 @@
 #include "data/SourcesFile.h"
 
+#include "data/SPIonicConverter.h"
 #include "data/TextLines.h"
 #include "data/TextPool.h"
 
@@ -9,6 +10,15 @@
 #include <algorithm>
 
 namespace SourcesFile {
+
+QString itemGreek(const QString& greek, int lineNo, QStringList* unconverted)
+{
+    QList<SPIonicConverter::Fault> faults;
+    const QString spionic = SPIonicConverter::fromMixed(greek, &faults);
+    for (const SPIonicConverter::Fault& fault : faults)
+        unconverted->append(QStringLiteral("Line %1: %2").arg(lineNo).arg(SPIonicConverter::describe(fault)));
+    return spionic;
+}
 
 ReadResult parse(const QByteArray& raw)
 {
@@ -54,13 +64,19 @@ ReadResult parse(const QByteArray& raw)
         } else {
             // Only the first asterisk splits; later ones belong to the Greek text.
             const qsizetype englishLen = star - line;
-            contents.items.append(
-                { source, pooled(line, englishLen), pooled(star + 1, len - englishLen - 1) });
+            const char* greek = star + 1;
+            const qsizetype greekLen = len - englishLen - 1;
+            const bool ascii = std::all_of(greek, greek + greekLen, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+            contents.items.append({ source, pooled(line, englishLen),
+                ascii ? pool.addLatin1(greek, greekLen)
+                      : pool.add(itemGreek(TextLines::decode(greek, greekLen), lineNo, &result.unconverted)) });
         }
         return true;
     });
-    if (result.status != Status::Sound)
+    if (result.status != Status::Sound) {
         result.contents = {};
+        result.unconverted.clear();
+    }
     return result;
 }
 

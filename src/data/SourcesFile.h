@@ -36,7 +36,13 @@ struct ReadResult
     bool faultyLineEmpty = false; // with MissingAsterisk: that line is empty
     QString errorText; // with Unreadable: the platform's reason, or why the file is not text
     Contents contents; // with Sound: everything the file holds
+    QStringList unconverted; // with Sound: "Line N: ..." for Unicode Greek the program could not convert
 };
+
+// The Greek of an item as the program holds it: SPIonic, with any Greek typed in Unicode
+// converted in memory (the file stays as it is). What cannot be converted is left out and
+// listed in unconverted.
+QString itemGreek(const QString& greek, int lineNo, QStringList* unconverted);
 
 // Checks and parses the file in one pass; the contents are only filled when it is sound.
 ReadResult read(const QString& path);

@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+class QTextEdit;
+
 namespace Ui {
 class TForm1;
 }
@@ -85,6 +87,7 @@ public:
 
     void CheckFileProblems();
     void ContinueLoad();
+    void ShowUnconvertedGreek(const QStringList& unconverted);
     void FileProblem();
     void FileProblemFixed();
     void Btn_reloadClick();
@@ -251,6 +254,9 @@ public:
     void BtnUpMouseEnter();
     void BtnDownMouseEnter();
     void RedSPIonicKeyDown(int key, Qt::KeyboardModifiers shift);
+    // The item box that shows the Greek, when it is on screen (not under the "?" panel).
+    QTextEdit* ShownGreekBox() const;
+    void RedSPIonicPaste();
     void RedSPIonicContextPopup();
     void Lbl_GkEditorClick();
     void Lbl_GkEditorContextPopup();

@@ -80,3 +80,13 @@ void TForm1::Red_GkMouseEnter()
     const bool clickSteps = CurrentMode() == QLatin1String("Regular") && WorkingCount >= 2 && !SearchActive();
     ui->Red_Gk->viewport()->setCursor(clickSteps ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
+
+QTextEdit* TForm1::ShownGreekBox() const
+{
+    QTextEdit* box = OnTop == QLatin1String("Greek") ? ui->Red_Eng : ui->Red_Gk;
+    if (!box->isVisible() || box->toPlainText().isEmpty())
+        return nullptr;
+    if (box == ui->Red_Gk && ui->Panel->isVisible())
+        return nullptr;
+    return box;
+}

@@ -2,9 +2,12 @@
 // that matches runs, and the focused control still gets the key afterwards.
 #include "main/TForm1.h"
 
+#include "app/GreekClipboard.h"
 #include "ui_TForm1.h"
 #include "ui_TForm2.h"
 #include "windows/TForm2.h"
+
+#include <QApplication>
 
 #include <functional>
 #include <vector>
@@ -99,6 +102,14 @@ const std::vector<KeyRule>& keyRules()
                 return shift.testFlag(Qt::ControlModifier) && !form.FileProbFlag;
             },
             [](TForm1& form) { form.ShowQuotations(); } },
+        // The item boxes give their focus away when clicked, so the window copies their Greek.
+        { Qt::Key_C,
+            [](TForm1& form, Qt::KeyboardModifiers shift) {
+                const QWidget* focus = QApplication::focusWidget();
+                return shift == Qt::ControlModifier && !form.FileProbFlag && focus != form.ui->RedSPIonic
+                    && focus != form.ui->Edt_search && focus != form.ui->EdtTestQ && form.ShownGreekBox();
+            },
+            [](TForm1& form) { GreekClipboard::copy(form.ShownGreekBox()->toPlainText()); } },
     };
     return rules;
 }

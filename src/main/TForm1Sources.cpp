@@ -72,6 +72,7 @@ void TForm1::CheckFileProblems()
 void TForm1::ContinueLoad()
 {
     SourcesFile::Contents contents = std::move(m_checked.contents);
+    const QStringList unconverted = std::move(m_checked.unconverted);
     m_checked = {};
     FillSourceBox(contents.headings);
     Arr_full = std::move(contents.items);
@@ -90,6 +91,21 @@ void TForm1::ContinueLoad()
     ResetRandomArray();
     OnTop = QStringLiteral("English");
     ShowSourceLabel();
+    if (!unconverted.isEmpty())
+        ShowUnconvertedGreek(unconverted);
+}
+
+void TForm1::ShowUnconvertedGreek(const QStringList& unconverted)
+{
+    // One box for the whole file; a list that long is a file to look at, not to read here.
+    constexpr int Shown = 20;
+    QString text = QStringLiteral("Some Greek in <Sources.txt> is written in Unicode. It is shown converted "
+                                  "to SPIonic (the file is not changed), but these characters could not be "
+                                  "converted and are left out:\n\n");
+    text += unconverted.mid(0, Shown).join(u'\n');
+    if (unconverted.size() > Shown)
+        text += QStringLiteral("\n... and %1 more.").arg(unconverted.size() - Shown);
+    Platform::information(this, text);
 }
 
 void TForm1::FillSourceBox(const QStringList& headings)

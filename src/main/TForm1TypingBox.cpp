@@ -3,9 +3,13 @@
 #include "main/TForm1.h"
 
 #include "app/EventHook.h"
+#include "app/GreekClipboard.h"
+#include "app/Platform.h"
 #include "main/TFrmSPIonic.h"
 #include "ui_TForm1.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -48,6 +52,17 @@ void TForm1::SetUpTypingBox()
             RedSPIonicKeyDown(key->key(), key->modifiers());
         }
         return false;
+    });
+    // Copies leave as Unicode; pastes of Unicode Greek come in as SPIonic.
+    GreekClipboard::install(ui->RedSPIonic);
+    EventHook::install(ui->RedSPIonic, [this](QEvent* event) {
+        if (!ui || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+            return false;
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            RedSPIonicPaste();
+        return true;
     });
     EventHook::install(ui->BtnUp, [this](QEvent* event) {
         if (!ui)
@@ -116,6 +131,18 @@ void TForm1::RedSPIonicKeyDown(int key, Qt::KeyboardModifiers shift)
         BtnUpClick();
     else if (key == Qt::Key_Down && ui->BtnDown->isEnabled())
         BtnDownClick();
+}
+
+void TForm1::RedSPIonicPaste()
+{
+    QStringList dropped;
+    const QString text = GreekClipboard::pasted(QApplication::clipboard()->mimeData(), &dropped);
+    ui->RedSPIonic->textCursor().insertText(text);
+    if (!dropped.isEmpty()) {
+        dropped.removeDuplicates();
+        Platform::information(this,
+            QStringLiteral("Left out of the pasted text (the typing box writes Greek in SPIonic):\n%1").arg(dropped.join(u'\n')));
+    }
 }
 
 void TForm1::RedSPIonicContextPopup()

@@ -1,6 +1,7 @@
 #include "windows/TForm5.h"
 
 #include "app/Controls.h"
+#include "app/GreekClipboard.h"
 #include "app/Hints.h"
 #include "data/Random.h"
 #include "main/TForm1.h"
@@ -92,6 +93,9 @@ TForm5::TForm5(QWidget* parent)
     setFixedSize(VerticalNarrow.windowWidth, WindowHeight);
     ui->ListEng->setModel(ListEngModel);
     ui->ListGk->setModel(ListGkModel);
+    // Whichever list shows the Greek copies it as Unicode.
+    GreekClipboard::install(ui->ListEng);
+    GreekClipboard::install(ui->ListGk);
     ControlColours::setBackground(ui->PnlItem, Colours::clInfoBk);
     m_rowHintTimer->setSingleShot(true);
 

@@ -34,12 +34,18 @@ void TestCommandLine::options_data()
     QTest::newRow("nothing") << QStringList{} << true << 0 << "" << "" << "" << "";
     QTest::newRow("--version") << QStringList{ "--version" } << false << 0 << "Mnemora 3.1.1\n" << "" << "" << "";
     QTest::newRow("--help") << QStringList{ "--help" } << false << 0 << "--folder <dir>" << "" << "" << "";
-    QTest::newRow("--help example whole on its line")
-        << QStringList{ "--help" } << false << 0 << "\n  mnemora --import words.txt >> Sources.txt\n" << "" << "" << "";
+    QTest::newRow("--help: append example on one line") << QStringList{ "--help" } << false << 0 << "\n  mnemora --import words.txt --append\n" << "" << "" << "";
+    QTest::newRow("--help: export example on one line") << QStringList{ "--help" } << false << 0 << "\n  mnemora --export --format csv > words.csv\n" << "" << "" << "";
     QTest::newRow("--folder") << QStringList{ "--folder", "/tmp/words" } << true << 0 << "" << "" << "/tmp/words" << "";
     QTest::newRow("--import") << QStringList{ "--import", "list.txt" } << false << 0 << "" << "" << "" << "list.txt";
     QTest::newRow("unknown option") << QStringList{ "--colour" } << false << 2 << "" << "Unknown option 'colour'." << "" << "";
     QTest::newRow("folder without its value") << QStringList{ "--folder" } << false << 2 << "" << "Missing value after '--folder'." << "" << "";
+    QTest::newRow("--import --append") << QStringList{ "--import", "list.txt", "--append" } << false << 0 << "" << "" << "" << "list.txt";
+    QTest::newRow("--export") << QStringList{ "--export", "--format", "csv", "--source", "Animals" } << false << 0 << "" << "" << "" << "";
+    QTest::newRow("--append alone") << QStringList{ "--append" } << false << 2 << "" << "--append goes with --import." << "" << "";
+    QTest::newRow("--format alone") << QStringList{ "--format", "csv" } << false << 2 << "" << "--format goes with --export." << "" << "";
+    QTest::newRow("unknown format") << QStringList{ "--export", "--format", "xls" } << false << 2 << "" << "--format is tsv or csv, not 'xls'." << "" << "";
+    QTest::newRow("import and export") << QStringList{ "--export", "--import", "a" } << false << 2 << "" << "cannot be given together" << "" << "";
     QTest::newRow("stray argument") << QStringList{ "Sources.txt" } << false << 2 << "" << "Unexpected argument: Sources.txt" << "" << "";
 }
 
@@ -62,6 +68,12 @@ void TestCommandLine::options()
     QCOMPARE(options.exitCode, exitCode);
     QCOMPARE(options.folder, folder);
     QCOMPARE(options.importFile, importFile);
+    QCOMPARE(options.append, arguments.contains("--append") && exitCode == 0);
+    QCOMPARE(options.exportItems, arguments.contains("--export") && exitCode == 0);
+    if (options.exportItems) {
+        QCOMPARE(options.csv, arguments.contains("csv"));
+        QCOMPARE(options.exportSource, arguments.value(arguments.indexOf("--source") + 1));
+    }
     if (out.isEmpty())
         QVERIFY(outText.isEmpty());
     else

@@ -1,15 +1,25 @@
 // Files as users and their editors really leave them: every malformed input gets a visible
 // answer in the window, nothing hangs or crashes, and the user's Sources.txt is never written.
 #include "app/Platform.h"
+#include "data/FolderLock.h"
 #include "data/SettingsFile.h"
+#include "data/WordListImport.h"
 #include "main/TForm1.h"
 #include "support/TestSupport.h"
 #include "ui_TForm1.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QBuffer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using TestSupport::Program;
 
@@ -46,6 +56,13 @@ private slots:
     void settingsCutShort();
     void settingsWithGarbage();
     void settingsSizesZeroAnd255();
+    void unicodeGreekInSources();
+    void importedLists_data();
+    void importedLists();
+    void importToAFullDisk();
+    void appendToSources_data();
+    void appendToSources();
+    void appendThatCannotBeWritten();
 };
 
 void TestMalformed::init()
@@ -259,6 +276,266 @@ void TestMalformed::settingsSizesZeroAnd255()
     QStringList written = QString::fromUtf8(Program::readFile(program.file("Settings.ini"))).split(QStringLiteral("\r\n"));
     QCOMPARE(written.value(3), QStringLiteral("18"));
     QCOMPARE(written.value(4), QStringLiteral("253"));
+}
+
+// Greek typed in Unicode straight into the file: held and shown as SPIonic, the file untouched,
+// and what has no code named with its line in one box.
+void TestMalformed::unicodeGreekInSources()
+{
+    const QByteArray file = QStringLiteral("*A\r\nword*\u03bb\u03cc\u03b3\u03bf\u03c2\r\n"
+                                           "man and*a)nh&r \u03ba\u03b1\u1f76\r\n"
+                                           "to the*\u03c4\u1ff7 genitivo\r\n"
+                                           "plain*lo/gov\r\n"
+                                           "letter*\u03dd\u03b1\r\n")
+                                .toUtf8();
+    Program program(Program::Options{ true, file, true });
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(!Form1->FileProbFlag);
+    QCOMPARE(Form1->ItemCount, 5);
+    QStringList greek;
+    for (int row = 1; row <= 5; ++row)
+        greek << Form1->Arr_full.row(row).bottom;
+    // ASCII stays SPIonic as it was, even where it reads as Latin beside the Greek.
+    QCOMPARE(greek, (QStringList{ "lo/gov", "a)nh&r kai\\", "tw~| genitivo", "lo/gov", "a" }));
+    QCOMPARE(Platform::Testing::shown().size(), 1);
+    const QString box = Platform::Testing::shown().first().text;
+    QVERIFY2(box.contains("Line 6: '\u03dd' (U+03DD), which has no SPIonic code"), qPrintable(box));
+    QCOMPARE(box.count("Line "), 1);
+    QCOMPARE(Program::readFile(program.file("Sources.txt")), file);
+}
+
+namespace {
+QByteArray greekLine(const char* english, int letters)
+{
+    QByteArray line = english;
+    line += '\t';
+    for (int i = 0; i < letters; ++i)
+        line += "\xce\xb1"; // α
+    return line + '\n';
+}
+} // namespace
+
+// Word lists that --import used to turn into lines the program then misreads or refuses. Each
+// row: the list, the limit on its size, the lines written, a text the warnings or the error
+// must hold, and the exit status.
+void TestMalformed::importedLists_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("status");
+
+    const QStringList kept{ "*A", "word*lo/gov" };
+    const QString noEnglish = QStringLiteral("list.txt: line 2: no English before the Greek; the line is skipped");
+    const qint64 limit = WordListImport::MaxInputSize;
+    QTest::newRow("leading TAB") << QByteArray("*A\n\t\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\nword\t\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\n")
+                                 << limit << kept << noEnglish << 0;
+    QTest::newRow("spaces then TAB") << QByteArray("*A\n   \t\xce\xb1\nword\t\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\n")
+                                     << limit << kept << noEnglish << 0;
+    QTest::newRow("space then asterisk") << QByteArray("*A\n *\xce\xb1\nword*\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\n")
+                                         << limit << kept << noEnglish << 0;
+    QTest::newRow("English only an asterisk") << QByteArray("*A\n * \t\xce\xb1\nword*\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\n")
+                                              << limit << kept << noEnglish << 0;
+    QTest::newRow("Windows-1253 line among UTF-8")
+        << QByteArray("*A\nword\t\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\nlion\t\xeb\xdd\xf9\xed\n") << limit << kept
+        << QStringLiteral("list.txt: line 3: not UTF-8 (byte 6 of the line, counted from 1); the line is skipped") << 0;
+    QTest::newRow("cut UTF-8 sequence at the end of a line")
+        << QByteArray("*A\nword\t\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\nlion\t\xce\xbb\xce\n") << limit << kept
+        << QStringLiteral("list.txt: line 3: not UTF-8 (byte 8 of the line, counted from 1); the line is skipped") << 0;
+    QTest::newRow("item longer than a line may be")
+        << "*A\n" + greekLine("long", 9996) + "word\t\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\n" << limit << kept
+        << QStringLiteral("list.txt: line 2: longer than 10000 characters once converted; the line is skipped") << 0;
+    QTest::newRow("longest item that loads")
+        << "*A\n" + greekLine("long", 9995) << limit << QStringList{ "*A", "long*" + QString(9995, u'a') } << QString() << 0;
+    QTest::newRow("heading longer than a line may be")
+        << "*" + QByteArray(10000, 'H') + "\nword\t\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\n" << limit << QStringList{ "word*lo/gov" }
+        << QStringLiteral("list.txt: line 1: longer than 10000 characters once converted; the line is skipped") << 0;
+    QTest::newRow("larger than the limit") << QByteArray(4096, 'x') << qint64(4095) << QStringList()
+                                           << QStringLiteral("list.txt: it is larger than 4095 bytes") << 1;
+}
+
+void TestMalformed::importedLists()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(qint64, limit);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, message);
+    QFETCH(int, status);
+
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    Program::writeFile("list.txt", list);
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QString errText;
+    QTextStream err(&errText);
+    const int result = WordListImport::run("list.txt", out, err, limit);
+    err.flush();
+    QDir::setCurrent(previous);
+    QCOMPARE(result, status);
+    QStringList written = QString::fromUtf8(out.data()).split(QStringLiteral("\r\n"));
+    QCOMPARE(written.takeLast(), QString());
+    if (lines.isEmpty())
+        QVERIFY(out.data().isEmpty());
+    else
+        QCOMPARE(written, lines);
+    for (const QString& line : written)
+        QVERIFY2(line.size() <= 10000, "a line the program refuses");
+    if (message.isEmpty())
+        QVERIFY2(errText.isEmpty(), qPrintable(errText));
+    else
+        QVERIFY2(errText.contains(message), qPrintable(errText));
+}
+
+// A device that is always full, as standard output: the failure is said and the status is 1.
+// A device is refused before it is read, and a pipe is read only up to the limit.
+void TestMalformed::importToAFullDisk()
+{
+    QTemporaryDir dir;
+    const QString list = dir.filePath("list.txt");
+    Program::writeFile(list, "*A\nword\t\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\n");
+    QFile full("/dev/full");
+    if (!full.open(QIODevice::WriteOnly))
+        QSKIP("No /dev/full here");
+    QString errText;
+    QTextStream err(&errText);
+    QCOMPARE(WordListImport::run(list, full, err), 1);
+    err.flush();
+    QVERIFY2(errText.contains("could not all be written"), qPrintable(errText));
+
+    errText.clear();
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QCOMPARE(WordListImport::run("/dev/zero", out, err), 1);
+    err.flush();
+    QVERIFY2(errText.contains("/dev/zero: it is a device, not a file"), qPrintable(errText));
+    QVERIFY(out.data().isEmpty());
+
+    errText.clear();
+    const QString pipe = dir.filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QProcess zeros; // a writer that never stops
+    zeros.start("sh", { "-c", "cat /dev/zero > \"$0\"", pipe });
+    QVERIFY(zeros.waitForStarted());
+    QCOMPARE(WordListImport::run(pipe, out, err, 1 << 20), 1);
+    err.flush();
+    zeros.kill();
+    zeros.waitForFinished();
+    QVERIFY2(errText.contains("larger than 1048576 bytes"), qPrintable(errText));
+    QVERIFY(out.data().isEmpty());
+}
+
+namespace {
+enum class Existing
+{
+    File,
+    None,
+    Fifo,
+    Locked,
+};
+} // namespace
+
+// --import --append: each row the Sources.txt there was, the list, the Sources.txt after
+// (null: unchanged), a text the messages must hold, and the exit status.
+void TestMalformed::appendToSources_data()
+{
+    QTest::addColumn<int>("existing");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("status");
+
+    const QByteArray list = "*B\nword\t\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\n";
+    const int file = int(Existing::File);
+    QTest::newRow("last line without its break")
+        << file << QByteArray("*A\r\nx*y") << list << QByteArray("*A\r\nx*y\r\n*B\r\nword*lo/gov\r\n") << "Added 2 line(s)" << 0;
+    QTest::newRow("LF line ends kept") << file << QByteArray("*A\nx*y\n") << list
+                                       << QByteArray("*A\nx*y\n*B\nword*lo/gov\n") << "Added 2 line(s)" << 0;
+    QTest::newRow("new file has CR LF") << int(Existing::None) << QByteArray() << list
+                                        << QByteArray("*B\r\nword*lo/gov\r\n") << "Added 2 line(s)" << 0;
+    QTest::newRow("items before the list's heading")
+        << file << QByteArray("*A\r\nx*y\r\n") << "lion\t\xce\xbb\xce\xad\xcf\x89\xce\xbd\n" + list
+        << QByteArray("*A\r\nx*y\r\nlion*le/wn\r\n*B\r\nword*lo/gov\r\n")
+        << "line 1: 1 item(s) stand before the list's first heading; they join the last source" << 0;
+    QTest::newRow("refused lines skipped")
+        << file << QByteArray("*A\r\nx*y\r\n") << "\t\xce\xb1\n" + list << QByteArray("*A\r\nx*y\r\n*B\r\nword*lo/gov\r\n")
+        << "line 1: no English before the Greek" << 0;
+    QTest::newRow("Sources.txt that does not load") << file << QByteArray("*A\r\nno asterisk\r\n") << list << QByteArray()
+                                                    << "line 2 has no '*'. Nothing was written." << 1;
+    QTest::newRow("Sources.txt that is a FIFO") << int(Existing::Fifo) << QByteArray() << list << QByteArray()
+                                                << "it is not a regular file. Nothing was written." << 1;
+    QTest::newRow("folder open in another Mnemora") << int(Existing::Locked) << QByteArray("*A\r\nx*y") << list
+                                                    << QByteArray() << "is open in another Mnemora" << 1;
+}
+
+void TestMalformed::appendToSources()
+{
+    QFETCH(int, existing);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, list);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, message);
+    QFETCH(int, status);
+
+    QTemporaryDir dir;
+    const QString sources = dir.filePath("Sources.txt");
+    Program::writeFile(dir.filePath("list.txt"), list);
+    std::unique_ptr<FolderLock> other;
+    if (existing == int(Existing::File) || existing == int(Existing::Locked))
+        Program::writeFile(sources, before);
+    if (existing == int(Existing::Fifo))
+        QCOMPARE(::mkfifo(QFile::encodeName(sources).constData(), 0600), 0);
+    if (existing == int(Existing::Locked)) {
+        other = std::make_unique<FolderLock>(dir.path());
+        QCOMPARE(other->state(), FolderLock::State::Held);
+    }
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    QCOMPARE(WordListImport::append(dir.filePath("list.txt"), sources, out, err), status);
+    out.flush();
+    err.flush();
+    QVERIFY2((outText + errText).contains(message), qPrintable(outText + errText));
+    if (existing == int(Existing::Fifo))
+        QVERIFY(!QFileInfo(sources).isFile());
+    else if (after.isNull() && existing == int(Existing::None))
+        QVERIFY(!QFileInfo::exists(sources));
+    else
+        QCOMPARE(Program::readFile(sources), after.isNull() ? before : after);
+}
+
+// A disk that fills during the append (a file size limit stands in for it): the file is
+// cut back to what it was rather than left ending in half a line.
+void TestMalformed::appendThatCannotBeWritten()
+{
+    QTemporaryDir dir;
+    const QString sources = dir.filePath("Sources.txt");
+    const QByteArray before = "*A\r\nx*y\r\n";
+    Program::writeFile(sources, before);
+    QByteArray list = "*B\n";
+    for (int i = 0; i < 200; ++i)
+        list += "word\t\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\n";
+    Program::writeFile(dir.filePath("list.txt"), list);
+
+    rlimit old{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    const int status = WordListImport::append(dir.filePath("list.txt"), sources, out, err);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    err.flush();
+    QCOMPARE(status, 1);
+    QVERIFY2(errText.contains("the lines could not be written") && errText.contains("The file is as it was."),
+        qPrintable(errText));
+    QCOMPARE(Program::readFile(sources), before);
 }
 
 QTEST_MAIN(TestMalformed)

@@ -1,0 +1,40 @@
+// A word list for --import: any bytes at all. Whatever is converted must be lines that the
+// program loads as they were meant: one Sources.txt line per line written, no line too long, and
+// no item turned into a heading.
+#include "FuzzSupport.h"
+#include "data/SourcesFile.h"
+#include "data/TextLines.h"
+#include "data/WordListImport.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const WordListImport::Result result = WordListImport::convert(bytes);
+    if (!result.problem.isEmpty()) {
+        FUZZ_CHECK(result.lines.isEmpty());
+        return 0;
+    }
+    int headings = 0;
+    for (const QString& line : result.lines) {
+        FUZZ_CHECK(line.size() <= SourcesFile::MaxLineLength);
+        FUZZ_CHECK(!line.contains(u'\n') && !line.contains(u'\r'));
+        if (line.startsWith(u'*'))
+            ++headings;
+    }
+    const SourcesFile::ReadResult read = SourcesFile::parse(TextLines::joinCrLf(result.lines));
+    FUZZ_CHECK(read.status == SourcesFile::Status::Sound);
+    FUZZ_CHECK(read.contents.headings.size() == headings);
+    FUZZ_CHECK(read.contents.items.count() + headings == result.lines.size());
+    // A heading comes only from a heading line of the list.
+    int listHeadings = 0;
+    const TextLines::FileText text = TextLines::fromFile(bytes);
+    TextLines::forEachLine(text.bytes, [&](const char* line, qsizetype length) {
+        if (length > 0 && line[0] == '*')
+            ++listHeadings;
+        return true;
+    });
+    FUZZ_CHECK(headings <= listHeadings);
+    return 0;
+}
