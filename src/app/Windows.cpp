@@ -13,6 +13,7 @@
 #include "windows/TForm2.h"
 #include "windows/TForm5.h"
 #include "windows/TForm7.h"
+#include "windows/TFormProgress.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,6 +47,7 @@ template <typename T> void destroy(T*& window)
 
 void DestroyWindows()
 {
+    destroy(FormProgress);
     destroy(Form10);
     destroy(Form9);
     destroy(Form8);

@@ -73,6 +73,7 @@ TForm1::TForm1(QWidget* parent)
     SetUpSearch();
     SetUpTypingBox();
     SetUpItemBoxes();
+    SetUpReview();
 
     FormCreate();
 }
@@ -95,6 +96,14 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui->Btn_review) {
+        // The hint is worked out when the mouse or the focus comes (before the program-wide hint
+        // handling shows it), so start-up never reads the store.
+        if (event->type() == QEvent::Enter || event->type() == QEvent::ToolTip || event->type() == QEvent::FocusIn)
+            UpdateReviewHint();
+        else if (event->type() == QEvent::ContextMenu)
+            ShowProgressWindow();
+    }
     if (watched == ui->Red_fileprob->viewport() && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         Red_fileprobClick();
@@ -123,7 +132,7 @@ std::vector<QWidget*> TForm1::FileProblemControls() const
 {
     return { ui->Red_Eng, ui->Red_Gk, ui->Combo_src, ui->Btn_prev, ui->Btn_next, ui->Check_random, ui->Combo_mode,
         ui->BtnPrincPart, ui->Check_top, ui->Edt_search, ui->Btn_search, ui->BtnQuotes, ui->BtnResources,
-        ui->ChkWholeWord, ui->EdtTestQ, ui->Btn_list, ui->RedSPIonic, ui->BtnUp, ui->BtnDown };
+        ui->ChkWholeWord, ui->EdtTestQ, ui->Btn_list, ui->RedSPIonic, ui->BtnUp, ui->BtnDown, ui->Btn_review };
 }
 
 std::vector<QWidget*> TForm1::AnswerControls() const
@@ -152,6 +161,12 @@ void TForm1::ShowItemNo()
 
 void TForm1::ShowSourceLabel(bool withPrefix)
 {
+    if (ReviewActive()) {
+        ui->Lbl_source->setText(QStringLiteral("Review"));
+        ui->Lbl_source->adjustSize();
+        ui->Lbl_source->show();
+        return;
+    }
     if (!AllSourcesSelected()) {
         ui->Lbl_source->hide();
         return;

@@ -3,6 +3,7 @@
 #include "app/KeyPreview.h"
 #include "data/Colours.h"
 #include "data/Items.h"
+#include "data/ProgressStore.h"
 #include "data/Random.h"
 #include "data/SourcesFile.h"
 
@@ -216,6 +217,26 @@ public:
     void ChkWholeWordKeyDown(int key);
     void ChkWholeWordMouseEnter();
 
+    // --- Kept answers and the review ---
+    // The review's state is the caption of "Review": "End review" while a review round runs.
+    bool ReviewActive() const;
+    int ReviewBaseCount = 0; // the due items the review began with; misses come after them
+    std::vector<int> ReviewRepeated; // rows of the round already put once more at its end
+    ProgressStore& Progress(); // opened on first use, in the working folder
+    // Keeps one scored answer for the item on display: the one function every way of answering
+    // in Practice and Test goes through.
+    void RecordAnswer(bool right);
+    // The rows of Arr_full due now, the most overdue first; the time the next one falls due
+    // when none is (0 when none ever will).
+    std::vector<int> DueRows(qint64 nowMs, qint64* nextDueMs = nullptr);
+    QString ReviewHint(); // what is due, as the button's hint says it
+    void UpdateReviewHint();
+    bool ReportProgressProblem(); // says once why answers are not kept; false when none is kept
+    void Btn_reviewClick();
+    void EndReview(); // the saved working list back, after the return to Regular mode
+    void ShowProgressWindow();
+    void SetUpReview(); // run once by the constructor
+
     // --- The other windows ---
     void BtnPrincPartClick();
     void BtnQuotesClick();
@@ -333,6 +354,8 @@ private:
     void AnswerRight(); // as "Correct", or Next in Practice
     void ShowVerdict(const QString& text, const QColor& colour);
 
+    std::unique_ptr<ProgressStore> m_progress;
+    bool m_progressProblemReported = false;
     SourcesFile::ReadResult m_checked; // what the last check read, for the load that follows it
     SourceRows m_sourceRows; // the rows of Arr_full under each source name, built by the load
     void FillSourceBox(const QStringList& headings);

@@ -98,6 +98,10 @@ const std::vector<KeyRule>& keyRules()
             [](TForm1& form) { form.ChooseColour(ColourChoice::Boxes); } },
         { Qt::Key_F5, [](TForm1& form, Qt::KeyboardModifiers) { return form.SettingsKeysWork(); },
             [](TForm1& form) { form.ChooseColour(ColourChoice::Panel); } },
+        { Qt::Key_F8, [](TForm1& form, Qt::KeyboardModifiers) { return !form.FileProbFlag; },
+            [](TForm1& form) { form.ShowProgressWindow(); } },
+        { Qt::Key_F9, [](TForm1& form, Qt::KeyboardModifiers) { return form.ui->Btn_review->isEnabled(); },
+            [](TForm1& form) { form.Btn_reviewClick(); } },
         { Qt::Key_Q,
             [](TForm1& form, Qt::KeyboardModifiers shift) {
                 return shift.testFlag(Qt::ControlModifier) && !form.FileProbFlag;

@@ -121,6 +121,7 @@ void TForm1::Combo_modeChange()
 
 void TForm1::ResetRegularMode()
 {
+    const bool endingReview = ReviewActive();
     StopAutomatic();
     EndAnswerBox();
 
@@ -163,6 +164,9 @@ void TForm1::ResetRegularMode()
 
     RandomContinue = true;
     ResetRandomArray();
+
+    if (endingReview)
+        EndReview();
 
     ui->Btn_next->setFocus();
 }

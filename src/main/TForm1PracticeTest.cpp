@@ -283,6 +283,7 @@ bool TForm1::ScoringStep()
     if (test && !ui->Btn_correct->isEnabled())
         return false;
 
+    const bool right = !ClickedOops;
     if (ClickedOops) {
         ++WrongSoFar;
         ClickedOops = false;
@@ -290,6 +291,7 @@ bool TForm1::ScoringStep()
         ++RightSoFar;
     }
     ++Total;
+    RecordAnswer(right);
     ui->Pnl_right->setText(QString::number(RightSoFar));
     ui->Pnl_wrong->setText(QString::number(WrongSoFar));
 

@@ -13,6 +13,8 @@
 #include "app/GreekText.h"
 #include "app/Platform.h"
 #include "app/Windows.h"
+#include "data/Clock.h"
+#include "data/ProgressStore.h"
 #include "data/Random.h"
 #include "data/SearchMatch.h"
 #include "data/SourcesFile.h"
@@ -21,6 +23,7 @@
 #include "windows/TForm5.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,7 +32,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTemporaryDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTextEdit>
+#include "windows/TFormProgress.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +63,73 @@ QByteArray generateSources(int items)
         out += "*a)gge/llw lo&gov\r\n";
     }
     return out;
+}
+
+// The texts of item i of generateSources, as the progress store keys it.
+ItemKey itemKey(int i)
+{
+    static const char* const words[] = { "the", "house", "of", "a", "good", "man", "to", "run", "river", "cat", "city",
+        "war", "stone", "ship", "into", "light" };
+    return { QStringLiteral("Source %1").arg(i / 40 % 997),
+        QStringLiteral("%1 %2 %3").arg(QLatin1String(words[i % 16]), QLatin1String(words[(i / 16) % 16])).arg(i),
+        QStringLiteral("a)gge/llw lo&gov") };
+}
+
+constexpr qint64 benchDayMs = 24LL * 60 * 60 * 1000;
+
+// A progress store for `items` items, as after a year of use: up to 50,000 items every item
+// kept with an answer every two weeks or so and a tenth of them due; beyond that every tenth
+// item kept, all of them due (100,000 at a million).
+void writeProgressStore(const QString& path, int items, qint64 now)
+{
+    {
+        ProgressStore store(path); // the schema, through the program's own code
+        if (!store.record(itemKey(0), true, now - 365 * benchDayMs))
+            std::exit(5);
+    }
+    const QString name = QStringLiteral("bench-store");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            std::exit(6);
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("BEGIN"));
+        q.exec(QStringLiteral("DELETE FROM answers"));
+        q.exec(QStringLiteral("DELETE FROM items"));
+        QSqlQuery item(db), answer(db);
+        item.prepare(QStringLiteral("INSERT INTO items(id, source, english, greek, stability, difficulty, last_review,"
+                                    " due, reps, lapses) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        answer.prepare(QStringLiteral("INSERT INTO answers(item, at, right) VALUES(?, ?, ?)"));
+        const bool all = items <= 50000;
+        const int answersEach = all ? 26 : 1;
+        for (int i = 0; i < items; i += all ? 1 : 10) {
+            const ItemKey key = itemKey(i);
+            const bool due = !all || i % 10 == 0;
+            const qint64 last = now - qint64(1 + i % 13) * benchDayMs;
+            item.addBindValue(i + 1);
+            item.addBindValue(key.source);
+            item.addBindValue(key.english);
+            item.addBindValue(key.greek);
+            item.addBindValue(1.0 + i % 60);
+            item.addBindValue(5.0);
+            item.addBindValue(last);
+            item.addBindValue(due ? now - qint64(i % 1000) * 60000 : now + qint64(1 + i % 60) * benchDayMs);
+            item.addBindValue(answersEach);
+            item.addBindValue(0);
+            if (!item.exec())
+                std::exit(7);
+            for (int a = 0; a < answersEach; ++a) {
+                answer.addBindValue(i + 1);
+                answer.addBindValue(last - qint64(a) * 14 * benchDayMs);
+                answer.addBindValue((i + a) % 4 ? 1 : 0);
+                answer.exec();
+            }
+        }
+        q.exec(QStringLiteral("COMMIT"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
 }
 
 double ms(const QElapsedTimer& timer)
@@ -401,7 +474,52 @@ void runOnce(Table& table, int items, bool measureMemory)
     }));
     Form5->close();
     Form1->ui->Check_top->setChecked(false);
+    DestroyWindows();
 
+    // The same launch beside a progress store with a year of history: the store is not read
+    // until it is needed, so this should match the launch above.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    static std::map<int, QByteArray> stores; // one store per size, made once
+    if (!stores.count(items)) {
+        writeProgressStore(dir.filePath(QStringLiteral("Progress.db")), items, now);
+        QFile made(dir.filePath(QStringLiteral("Progress.db")));
+        made.open(QIODevice::ReadOnly);
+        stores[items] = made.readAll();
+    } else {
+        QFile file(dir.filePath(QStringLiteral("Progress.db")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(stores[items]) < 0)
+            std::exit(8);
+    }
+    Clock::setForTesting(now);
+    table.add("start to ready, with a year of progress", items, timeMs([] {
+        CreateWindows();
+        Form1->show();
+        QCoreApplication::processEvents();
+    }));
+    // Review: the due items found and shown in Practice; then back.
+    const double review = timeMs([] {
+        Form1->Btn_reviewClick();
+        QCoreApplication::processEvents();
+    });
+    if (!Form1->ReviewActive())
+        std::exit(9);
+    table.add("Review: press (items due: a tenth)", items, review);
+    // Recording an answer: the median of a few answers in the review, without the step.
+    std::vector<double> answers;
+    for (int i = 0; i < 9; ++i) {
+        Form1->ItemNo = 1 + i;
+        answers.push_back(timeMs([i] { Form1->RecordAnswer(i % 3 != 0); }));
+    }
+    table.add("record an answer", items, median(answers));
+    table.add("End review", items, timeMs([] {
+        Form1->Btn_reviewClick();
+        QCoreApplication::processEvents();
+    }));
+    table.add("progress window: open (made, charts drawn)", items, timeMs([] {
+        Form1->ShowProgressWindow();
+        QCoreApplication::processEvents();
+    }));
+    Clock::resetForTesting();
     DestroyWindows();
 }
 // Lays the whole document out and paints the box, as the screen would show it.

@@ -1,0 +1,406 @@
+#include "data/ProgressStore.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimeZone>
+#include <QVariant>
+
+#include <atomic>
+
+namespace {
+// Marks the file as this program's store ("MNMR"), so another program's database is never
+// taken for it and written into.
+constexpr int applicationId = 0x4D4E4D52;
+constexpr int schemaVersion = 1;
+
+// SQLite's primary result codes, as the driver reports them.
+constexpr int sqliteBusy = 5;
+constexpr int sqliteLocked = 6;
+constexpr int sqliteReadOnly = 8;
+constexpr int sqliteCorrupt = 11;
+constexpr int sqliteFull = 13;
+constexpr int sqliteCantOpen = 14;
+constexpr int sqliteNotADatabase = 26;
+constexpr int sqlitePermission = 3;
+
+// An empty text, never NULL: a source name may be an empty string without data behind it.
+QString text(const QString& value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+QString connectionName()
+{
+    static std::atomic<int> next { 0 };
+    return QStringLiteral("progress-%1").arg(next++);
+}
+} // namespace
+
+size_t qHash(const ItemKey& key, size_t seed) noexcept
+{
+    return qHashMulti(seed, key.english, key.greek, key.source);
+}
+
+ProgressStore::ProgressStore(const QString& path)
+    : m_path(path)
+    , m_connection(connectionName())
+{
+}
+
+ProgressStore::~ProgressStore()
+{
+    close();
+}
+
+void ProgressStore::close()
+{
+    if (QSqlDatabase::contains(m_connection)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    m_opened = false;
+}
+
+bool ProgressStore::exists() const
+{
+    return QFileInfo::exists(m_path);
+}
+
+ProgressStore::Problem ProgressStore::classify(const QString& nativeCode) const
+{
+    // Extended codes carry the primary code in their low byte.
+    const int code = nativeCode.toInt() & 0xff;
+    switch (code) {
+    case sqliteBusy:
+    case sqliteLocked:
+        return Problem::Locked;
+    case sqliteReadOnly:
+    case sqlitePermission:
+        return Problem::ReadOnly;
+    case sqliteCorrupt:
+    case sqliteNotADatabase:
+        return Problem::Damaged;
+    case sqliteFull:
+        return Problem::Full;
+    case sqliteCantOpen:
+        return QFileInfo(m_path).exists() && !QFileInfo(m_path).isWritable() ? Problem::ReadOnly : Problem::Unusable;
+    default:
+        return Problem::Unusable;
+    }
+}
+
+bool ProgressStore::fail(Problem problem, const QString& detail)
+{
+    // The connection is closed later (close()), once no query of it is left.
+    m_problem = problem;
+    m_detail = detail;
+    m_opened = false;
+    return false;
+}
+
+QString ProgressStore::problemText() const
+{
+    const QString name = QFileInfo(m_path).fileName();
+    switch (m_problem) {
+    case Problem::None:
+        return QString();
+    case Problem::Damaged:
+        return QStringLiteral("The progress file %1 is damaged or is not Mnemora's (%2). Answers are not being kept.")
+            .arg(name, m_detail);
+    case Problem::Locked:
+        return QStringLiteral("The progress file %1 is in use by another program. Answers are not being kept until "
+                              "Mnemora is started again.")
+            .arg(name);
+    case Problem::ReadOnly:
+        return QStringLiteral("The progress file %1 cannot be written: it or its folder is read-only. Answers are not "
+                              "being kept.")
+            .arg(name);
+    case Problem::Full:
+        return QStringLiteral("The disk is full: the progress file %1 cannot take more answers. Answers are not "
+                              "being kept.")
+            .arg(name);
+    case Problem::Unusable:
+        return QStringLiteral("The progress file %1 cannot be used (%2). Answers are not being kept.").arg(name, m_detail);
+    }
+    return QString();
+}
+
+bool ProgressStore::open()
+{
+    return connect(false);
+}
+
+bool ProgressStore::connect(bool create)
+{
+    if (m_opened)
+        return true;
+    if (m_problem != Problem::None)
+        return false;
+    const QFileInfo info(m_path);
+    if (!info.exists() && !create)
+        return false;
+    if (info.exists() && !info.isFile())
+        return fail(Problem::Unusable, QStringLiteral("it is not a file"));
+    if (info.exists() && info.size() > 0) {
+        // SQLite would take a short file of any content for an empty database and write over it.
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(Problem::Unusable, file.errorString());
+        if (file.read(16) != QByteArray("SQLite format 3", 16))
+            return fail(Problem::Damaged, QStringLiteral("not an SQLite file"));
+    }
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(m_path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=100"));
+    if (!db.open())
+        return fail(classify(db.lastError().nativeErrorCode()), db.lastError().databaseText());
+
+    QSqlQuery q(db);
+    const auto failed = [&](QSqlQuery& query) {
+        const QSqlError e = query.lastError();
+        return fail(classify(e.nativeErrorCode()), e.databaseText());
+    };
+    if (!q.exec(QStringLiteral("PRAGMA application_id")) || !q.next())
+        return failed(q);
+    const int id = q.value(0).toInt();
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next())
+        return failed(q);
+    const bool empty = q.value(0).toInt() == 0;
+    if (id != applicationId && !empty)
+        return fail(Problem::Damaged, QStringLiteral("another program's database"));
+
+    if (empty) {
+        const char* schema[] = {
+            "PRAGMA journal_mode=WAL",
+            "BEGIN IMMEDIATE",
+            "CREATE TABLE items(id INTEGER PRIMARY KEY, source TEXT NOT NULL, english TEXT NOT NULL,"
+            " greek TEXT NOT NULL, stability REAL NOT NULL, difficulty REAL NOT NULL,"
+            " last_review INTEGER NOT NULL, due INTEGER NOT NULL, reps INTEGER NOT NULL,"
+            " lapses INTEGER NOT NULL, UNIQUE(english, greek, source))",
+            "CREATE INDEX items_due ON items(due)",
+            "CREATE TABLE answers(item INTEGER NOT NULL REFERENCES items(id), at INTEGER NOT NULL,"
+            " right INTEGER NOT NULL)",
+            "CREATE INDEX answers_at ON answers(at)",
+            "PRAGMA application_id=1296977234",
+            "PRAGMA user_version=1",
+            "COMMIT",
+        };
+        static_assert(applicationId == 1296977234, "the schema names the same id");
+        for (const char* statement : schema) {
+            if (!q.exec(QString::fromLatin1(statement))) {
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+                return failed(q);
+            }
+        }
+    } else {
+        // No check of the whole file here: it reads every page, seconds for a year of answers.
+        // A damaged page is reported (SQLITE_CORRUPT) by the first statement that reads it,
+        // before anything is written, and the store is then left alone.
+        if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+            return failed(q);
+        if (q.value(0).toInt() > schemaVersion)
+            return fail(Problem::Unusable, QStringLiteral("made by a newer Mnemora"));
+        // Write-ahead logging keeps each answer's commit short; a reader of the old journal
+        // mode is converted once.
+        if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+            return failed(q);
+    }
+    // A commit that survives the program being killed; only a power cut may lose the last ones.
+    if (!q.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
+        return failed(q);
+    m_opened = true;
+    return true;
+}
+
+bool ProgressStore::record(const ItemKey& key, bool right, qint64 nowMs)
+{
+    if (!connect(true))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    const auto failed = [&](QSqlQuery& query) {
+        const QSqlError e = query.lastError();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return fail(classify(e.nativeErrorCode()), e.databaseText());
+    };
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return failed(q);
+    q.prepare(QStringLiteral("SELECT id, stability, difficulty, last_review, reps, lapses FROM items"
+                             " WHERE english = ? AND greek = ? AND source = ?"));
+    q.addBindValue(text(key.english));
+    q.addBindValue(text(key.greek));
+    q.addBindValue(text(key.source));
+    if (!q.exec())
+        return failed(q);
+    CardState card;
+    qint64 id = -1;
+    if (q.next()) {
+        id = q.value(0).toLongLong();
+        card.memory = { q.value(1).toDouble(), q.value(2).toDouble() };
+        card.lastReviewMs = q.value(3).toLongLong();
+        card.reps = q.value(4).toInt();
+        card.lapses = q.value(5).toInt();
+    }
+    const int elapsed = Fsrs::elapsedDays(card.lastReviewMs, nowMs);
+    const bool lapse = !right && !card.memory.isNew();
+    const Fsrs::Outcome outcome = Fsrs::review(card.memory, elapsed, right ? Fsrs::Grade::Good : Fsrs::Grade::Again);
+    card.memory = outcome.memory;
+    card.lastReviewMs = nowMs;
+    card.dueMs = nowMs + qint64(outcome.intervalDays) * 24 * 60 * 60 * 1000;
+    card.reps += 1;
+    card.lapses += lapse ? 1 : 0;
+
+    if (id < 0) {
+        q.prepare(QStringLiteral("INSERT INTO items(source, english, greek, stability, difficulty, last_review, due,"
+                                 " reps, lapses) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(text(key.source));
+        q.addBindValue(text(key.english));
+        q.addBindValue(text(key.greek));
+    } else {
+        q.prepare(QStringLiteral("UPDATE items SET stability = ?, difficulty = ?, last_review = ?, due = ?, reps = ?,"
+                                 " lapses = ? WHERE id = ?"));
+    }
+    q.addBindValue(card.memory.stability);
+    q.addBindValue(card.memory.difficulty);
+    q.addBindValue(card.lastReviewMs);
+    q.addBindValue(card.dueMs);
+    q.addBindValue(card.reps);
+    q.addBindValue(card.lapses);
+    if (id >= 0)
+        q.addBindValue(id);
+    if (!q.exec())
+        return failed(q);
+    if (id < 0)
+        id = q.lastInsertId().toLongLong();
+    q.prepare(QStringLiteral("INSERT INTO answers(item, at, right) VALUES(?, ?, ?)"));
+    q.addBindValue(id);
+    q.addBindValue(nowMs);
+    q.addBindValue(right ? 1 : 0);
+    if (!q.exec())
+        return failed(q);
+    if (!q.exec(QStringLiteral("COMMIT")))
+        return failed(q);
+    if (m_cardsLoaded)
+        m_cards.insert(key, card);
+    return true;
+}
+
+std::vector<ProgressStore::Due> ProgressStore::dueItems(qint64 nowMs)
+{
+    std::vector<Due> due;
+    if (!connect(false))
+        return due;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT source, english, greek, due FROM items WHERE due <= ? ORDER BY due"));
+    q.addBindValue(nowMs);
+    if (!q.exec()) {
+        fail(classify(q.lastError().nativeErrorCode()), q.lastError().databaseText());
+        return due;
+    }
+    while (q.next())
+        due.push_back({ { q.value(0).toString(), q.value(1).toString(), q.value(2).toString() }, q.value(3).toLongLong() });
+    return due;
+}
+
+bool ProgressStore::nextDue(qint64 nowMs, const std::function<bool(const Due&)>& wanted)
+{
+    if (!connect(false))
+        return false;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT source, english, greek, due FROM items WHERE due > ? ORDER BY due"));
+    q.addBindValue(nowMs);
+    if (!q.exec())
+        return false;
+    while (q.next()) {
+        if (wanted({ { q.value(0).toString(), q.value(1).toString(), q.value(2).toString() }, q.value(3).toLongLong() }))
+            return true;
+    }
+    return false;
+}
+
+const QHash<ItemKey, CardState>& ProgressStore::cards()
+{
+    if (m_cardsLoaded || !connect(false))
+        return m_cards;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT source, english, greek, stability, difficulty, last_review, due, reps, lapses"
+                               " FROM items"))) {
+        fail(classify(q.lastError().nativeErrorCode()), q.lastError().databaseText());
+        return m_cards;
+    }
+    while (q.next()) {
+        CardState card;
+        card.memory = { q.value(3).toDouble(), q.value(4).toDouble() };
+        card.lastReviewMs = q.value(5).toLongLong();
+        card.dueMs = q.value(6).toLongLong();
+        card.reps = q.value(7).toInt();
+        card.lapses = q.value(8).toInt();
+        m_cards.insert({ q.value(0).toString(), q.value(1).toString(), q.value(2).toString() }, card);
+    }
+    m_cardsLoaded = true;
+    return m_cards;
+}
+
+std::vector<AnswerDay> ProgressStore::answersPerDay(qint64 nowMs, int days, const QString* source)
+{
+    std::vector<AnswerDay> result(size_t(std::max(days, 0)));
+    if (days <= 0 || !connect(false))
+        return result;
+    // Grouped by local day in SQL: the offset of the local time zone now is close enough for
+    // a chart of days (a change of summer time moves at most an hour's answers).
+    const qint64 offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(nowMs).offsetFromUtc()) * 1000;
+    const qint64 dayMs = 24LL * 60 * 60 * 1000;
+    const qint64 firstDay = (nowMs + offsetMs) / dayMs - days + 1;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    q.prepare(source ? QStringLiteral("SELECT (a.at + ?) / 86400000 AS day, count(*), sum(a.right) FROM answers a"
+                                      " JOIN items i ON i.id = a.item WHERE a.at >= ? AND a.at <= ? AND i.source = ?"
+                                      " GROUP BY day")
+                     : QStringLiteral("SELECT (at + ?) / 86400000 AS day, count(*), sum(right) FROM answers"
+                                      " WHERE at >= ? AND at <= ? GROUP BY day"));
+    q.addBindValue(offsetMs);
+    q.addBindValue(firstDay * dayMs - offsetMs);
+    q.addBindValue(nowMs);
+    if (source)
+        q.addBindValue(text(*source));
+    if (!q.exec())
+        return result;
+    while (q.next()) {
+        const qint64 index = q.value(0).toLongLong() - firstDay;
+        if (index >= 0 && index < days)
+            result[size_t(index)] = { q.value(1).toInt(), q.value(2).toInt() };
+    }
+    return result;
+}
+
+QString ProgressStore::startAfresh()
+{
+    close();
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString kept = m_path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(kept); ++n)
+        kept = m_path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+    if (QFileInfo::exists(m_path) && !QFile::rename(m_path, kept))
+        return QString();
+    // The damaged file's journal belongs to it.
+    for (const char* suffix : { "-wal", "-shm" }) {
+        const QString side = m_path + QLatin1String(suffix);
+        if (QFileInfo::exists(side))
+            QFile::rename(side, kept + QLatin1String(suffix));
+    }
+    m_problem = Problem::None;
+    m_detail.clear();
+    m_cards.clear();
+    m_cardsLoaded = false;
+    return kept;
+}

@@ -1,0 +1,291 @@
+#include "windows/TFormProgress.h"
+
+#include "data/Clock.h"
+#include "data/Fsrs.h"
+#include "main/TForm1.h"
+#include "ui_TForm1.h"
+#include "ui_TFormProgress.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QLineSeries>
+#include <QLocale>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+TFormProgress* FormProgress = nullptr;
+
+namespace {
+constexpr qint64 dayMs = 24LL * 60 * 60 * 1000;
+const QString AllSources = QStringLiteral("All sources");
+const QString NoSourceName = QStringLiteral("(no source)");
+
+// Local calendar days from `from` to `to`, with the time zone's offset of `from` (converting
+// each of 50,000 times through the time zone would take longer than the whole window).
+int localDaysBetween(qint64 fromMs, qint64 toMs, qint64 offsetMs)
+{
+    const auto day = [](qint64 ms) { return ms >= 0 ? ms / dayMs : -((-ms + dayMs - 1) / dayMs); };
+    return int(day(toMs + offsetMs) - day(fromMs + offsetMs));
+}
+
+QChartView* newChartView(QWidget* parent, const QString& name)
+{
+    auto* view = new QChartView(parent);
+    view->setObjectName(name);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumHeight(200);
+    return view;
+}
+
+// Keeps the axis steps whole numbers.
+void countAxis(QValueAxis* axis, int most)
+{
+    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setRange(0, std::max(most, 4));
+    axis->applyNiceNumbers();
+}
+} // namespace
+
+int ProgressFigures::totalAnswers() const
+{
+    int total = 0;
+    for (int n : answersPerDay)
+        total += n;
+    return total;
+}
+
+TFormProgress::TFormProgress(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , ui(std::make_unique<Ui::TFormProgress>())
+{
+    ui->setupUi(this);
+    m_due = newChartView(ui->Pnl_charts, QStringLiteral("Chart_due"));
+    m_answers = newChartView(ui->Pnl_charts, QStringLiteral("Chart_answers"));
+    m_items = newChartView(ui->Pnl_charts, QStringLiteral("Chart_items"));
+    for (QChartView* view : { m_due, m_answers, m_items })
+        ui->Layout_charts->addWidget(view);
+    connect(ui->Combo_progsrc, &QComboBox::activated, this, &TFormProgress::Combo_progsrcChange);
+    connect(ui->Btn_progclose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TFormProgress::~TFormProgress() = default;
+
+void TFormProgress::FormKeyDown(int key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_Escape)
+        close();
+}
+
+ProgressFigures TFormProgress::Figures(TForm1& form, const QString* source, qint64 nowMs)
+{
+    ProgressFigures figures;
+    figures.duePerDay.assign(ProgressFigures::DueDays, 0);
+    ProgressStore& store = form.Progress();
+    store.open();
+    const QHash<ItemKey, CardState>& cards = store.cards();
+
+    const qint64 offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(nowMs).offsetFromUtc()) * 1000;
+    // One pass over the items: each is counted once per row of Sources.txt it stands in.
+    QHash<QString, int> sourceIndex;
+    for (int row = 1; row <= form.ItemCount; ++row) {
+        const Item& item = form.Arr_full.row(row);
+        if (source && item.source != *source)
+            continue;
+        auto at = sourceIndex.constFind(item.source);
+        if (at == sourceIndex.constEnd()) {
+            at = sourceIndex.insert(item.source, int(figures.perSource.size()));
+            figures.perSource.push_back({ item.source });
+        }
+        ProgressFigures::SourceCounts& counts = figures.perSource[size_t(at.value())];
+        const auto card = cards.isEmpty() ? cards.constEnd() : cards.constFind(ItemKey{ item.source, item.top, item.bottom });
+        if (card == cards.constEnd()) {
+            ++counts.fresh;
+            continue;
+        }
+        if (Fsrs::isKnown(card->memory))
+            ++counts.known;
+        else
+            ++counts.learning;
+        const int day = std::max(0, localDaysBetween(nowMs, card->dueMs, offsetMs));
+        if (day < ProgressFigures::DueDays)
+            ++figures.duePerDay[size_t(day)];
+    }
+
+    const std::vector<AnswerDay> days = store.answersPerDay(nowMs, ProgressFigures::HistoryDays, source);
+    for (const AnswerDay& day : days) {
+        figures.answersPerDay.push_back(day.answers);
+        figures.rightPerDay.push_back(day.right);
+    }
+    return figures;
+}
+
+void TFormProgress::Refresh(TForm1& form)
+{
+    m_form = &form;
+    // The sources in file order, as the figures name them.
+    const QString chosen = ui->Combo_progsrc->currentText();
+    ui->Combo_progsrc->clear();
+    ui->Combo_progsrc->addItem(AllSources);
+    QSet<QString> seen;
+    for (int row = 1; row <= form.ItemCount; ++row) {
+        const QString& name = form.Arr_full.row(row).source;
+        if (seen.contains(name))
+            continue;
+        seen.insert(name);
+        ui->Combo_progsrc->addItem(name.isEmpty() ? NoSourceName : name, name);
+    }
+    const int index = ui->Combo_progsrc->findText(chosen);
+    ui->Combo_progsrc->setCurrentIndex(std::max(index, 0));
+    Combo_progsrcChange();
+}
+
+void TFormProgress::Combo_progsrcChange()
+{
+    if (!m_form)
+        return;
+    const bool all = ui->Combo_progsrc->currentIndex() <= 0;
+    const QString source = ui->Combo_progsrc->currentData().toString();
+    Draw(Figures(*m_form, all ? nullptr : &source, Clock::now()));
+}
+
+void TFormProgress::Draw(const ProgressFigures& figures)
+{
+    int fresh = 0, learning = 0, known = 0;
+    for (const auto& counts : figures.perSource) {
+        fresh += counts.fresh;
+        learning += counts.learning;
+        known += counts.known;
+    }
+    int dueToday = figures.duePerDay.empty() ? 0 : figures.duePerDay.front();
+    ui->Lbl_summary->setText(QStringLiteral("%1 new, %2 learning, %3 known; %4 due today")
+                                 .arg(fresh)
+                                 .arg(learning)
+                                 .arg(known)
+                                 .arg(dueToday));
+    const bool empty = learning == 0 && known == 0 && figures.totalAnswers() == 0;
+    ui->Lbl_empty->setVisible(empty);
+    ui->Pnl_charts->setVisible(!empty);
+    if (empty)
+        return;
+
+    const QDate today = QDateTime::fromMSecsSinceEpoch(Clock::now()).date();
+    const QLocale c = QLocale::c();
+
+    // Items due on each of the next 30 days (bars); today holds everything overdue as well.
+    {
+        auto* chart = new QChart;
+        chart->setTitle(QStringLiteral("Items due in the next 30 days"));
+        auto* set = new QBarSet(QStringLiteral("Due"));
+        QStringList days;
+        int most = 0;
+        for (size_t d = 0; d < figures.duePerDay.size(); ++d) {
+            *set << figures.duePerDay[d];
+            most = std::max(most, figures.duePerDay[d]);
+            // The day of the month alone fits under a bar; the axis title names the month.
+            days << QString::number(today.addDays(qint64(d)).day());
+        }
+        auto* series = new QBarSeries;
+        series->append(set);
+        chart->addSeries(series);
+        auto* x = new QBarCategoryAxis;
+        x->append(days);
+        x->setTitleText(QStringLiteral("From today, ") + c.toString(today, QStringLiteral("d MMM")) + QStringLiteral(" (with all overdue items), to ")
+                        + c.toString(today.addDays(ProgressFigures::DueDays - 1), QStringLiteral("d MMM")));
+        auto* y = new QValueAxis;
+        countAxis(y, most);
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        series->attachAxis(x);
+        series->attachAxis(y);
+        chart->legend()->hide();
+        QChart* old = m_due->chart();
+        m_due->setChart(chart);
+        delete old;
+    }
+    // Answers per day over the last 90 days (bars) with the share right (a line).
+    {
+        auto* chart = new QChart;
+        chart->setTitle(QStringLiteral("Answers in the last 90 days, and the share right"));
+        auto* set = new QBarSet(QStringLiteral("Answers"));
+        auto* share = new QLineSeries;
+        share->setName(QStringLiteral("% right"));
+        QStringList days;
+        int most = 0;
+        const int n = int(figures.answersPerDay.size());
+        for (int d = 0; d < n; ++d) {
+            const int answers = figures.answersPerDay[size_t(d)];
+            *set << answers;
+            most = std::max(most, answers);
+            if (answers > 0)
+                share->append(d, 100.0 * figures.rightPerDay[size_t(d)] / answers);
+            days << QString::number(d); // not shown: 90 labels do not fit; the axis title says when
+        }
+        auto* bars = new QBarSeries;
+        bars->append(set);
+        chart->addSeries(bars);
+        chart->addSeries(share);
+        auto* x = new QBarCategoryAxis;
+        x->append(days);
+        x->setLabelsVisible(false);
+        x->setGridLineVisible(false);
+        x->setTitleText(c.toString(today.addDays(1 - n), QStringLiteral("d MMM")) + QStringLiteral(" to today, ")
+                        + c.toString(today, QStringLiteral("d MMM")));
+        share->setPointsVisible(true);
+        auto* y = new QValueAxis;
+        countAxis(y, most);
+        y->setTitleText(QStringLiteral("Answers"));
+        auto* percent = new QValueAxis;
+        percent->setRange(0, 100);
+        percent->setLabelFormat(QStringLiteral("%d%%"));
+        percent->setTitleText(QStringLiteral("Right"));
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        chart->addAxis(percent, Qt::AlignRight);
+        bars->attachAxis(x);
+        bars->attachAxis(y);
+        share->attachAxis(x);
+        share->attachAxis(percent);
+        QChart* old = m_answers->chart();
+        m_answers->setChart(chart);
+        delete old;
+    }
+    // New, learning and known items per source (stacked bars).
+    {
+        auto* chart = new QChart;
+        chart->setTitle(QStringLiteral("New, learning and known items per source"));
+        auto* newSet = new QBarSet(QStringLiteral("New"));
+        auto* learningSet = new QBarSet(QStringLiteral("Learning"));
+        auto* knownSet = new QBarSet(QStringLiteral("Known (stable for 3 weeks)"));
+        QStringList names;
+        int most = 0;
+        for (const auto& counts : figures.perSource) {
+            *newSet << counts.fresh;
+            *learningSet << counts.learning;
+            *knownSet << counts.known;
+            most = std::max(most, counts.fresh + counts.learning + counts.known);
+            names << (counts.source.isEmpty() ? NoSourceName : counts.source);
+        }
+        auto* series = new QStackedBarSeries;
+        series->append({ newSet, learningSet, knownSet });
+        chart->addSeries(series);
+        auto* x = new QBarCategoryAxis;
+        x->append(names);
+        if (names.size() > 8)
+            x->setLabelsAngle(-45);
+        auto* y = new QValueAxis;
+        countAxis(y, most);
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        series->attachAxis(x);
+        series->attachAxis(y);
+        QChart* old = m_items->chart();
+        m_items->setChart(chart);
+        delete old;
+    }
+}

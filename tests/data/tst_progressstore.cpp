@@ -1,0 +1,366 @@
+#include "data/ProgressStore.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+constexpr qint64 dayMs = 24LL * 60 * 60 * 1000;
+const qint64 noon = QDateTime::fromString(QStringLiteral("2026-12-16T12:00:00Z"), Qt::ISODate).toMSecsSinceEpoch();
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Runs statements on a connection of the test's own, apart from the store's.
+QStringList sql(const QString& path, const QStringList& statements, QSqlDatabase* keep = nullptr)
+{
+    static int next = 0;
+    const QString name = QStringLiteral("test-%1").arg(next++);
+    QStringList results;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            return { QStringLiteral("cannot open") };
+        QSqlQuery q(db);
+        for (const QString& s : statements) {
+            if (!q.exec(s))
+                results << QStringLiteral("error: ") + q.lastError().text();
+            else if (q.next())
+                results << q.value(0).toString();
+        }
+        if (keep) {
+            *keep = db;
+            return results;
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return results;
+}
+
+const ItemKey dog{ QStringLiteral("Animals"), QStringLiteral("dog"), QStringLiteral("ku/wn") };
+} // namespace
+
+class TestProgressStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void schedulesEachAnswer();
+    void keptAcrossRuns();
+    void itemsAreKnownByAllThreeTexts();
+    void dueItemsMostOverdueFirst();
+    void answersPerDay();
+    void noFileUntilTheFirstAnswer();
+    void badStoreIsNeverWritten_data();
+    void badStoreIsNeverWritten();
+    void lockedByAnotherProgram();
+    void readOnly();
+    void startAfreshKeepsTheDamagedFile();
+    void killedWhileAnswering();
+};
+
+void TestProgressStore::schedulesEachAnswer()
+{
+    QTemporaryDir dir;
+    ProgressStore store(dir.filePath(QStringLiteral("Progress.db")));
+    // A first right answer is due again in 3 days, a first miss the next day; a miss after a
+    // right answer counts a lapse.
+    QVERIFY(store.record(dog, true, noon));
+    QCOMPARE(store.cards().value(dog).dueMs, noon + 3 * dayMs);
+    QCOMPARE(store.cards().value(dog).reps, 1);
+    QVERIFY(store.record(dog, false, noon + 3 * dayMs));
+    const CardState card = store.cards().value(dog);
+    QCOMPARE(card.reps, 2);
+    QCOMPARE(card.lapses, 1);
+    QCOMPARE(card.lastReviewMs, noon + 3 * dayMs);
+    const Fsrs::Outcome expected
+        = Fsrs::review(Fsrs::review({}, 0, Fsrs::Grade::Good).memory, 3, Fsrs::Grade::Again);
+    QCOMPARE(card.memory.stability, expected.memory.stability);
+    QCOMPARE(card.dueMs, noon + 3 * dayMs + expected.intervalDays * dayMs);
+}
+
+void TestProgressStore::keptAcrossRuns()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Progress.db"));
+    {
+        ProgressStore store(path);
+        QVERIFY(store.record(dog, false, noon));
+        QVERIFY(store.record(dog, true, noon + dayMs));
+    }
+    {
+        ProgressStore again(path);
+        QVERIFY(again.open());
+        QCOMPARE(again.cards().size(), 1);
+        QCOMPARE(again.cards().value(dog).reps, 2);
+    }
+    QCOMPARE(sql(path, { QStringLiteral("SELECT count(*) FROM answers") }), QStringList{ "2" });
+    // A clean close leaves no journal files beside the store.
+    QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+}
+
+void TestProgressStore::itemsAreKnownByAllThreeTexts()
+{
+    QTemporaryDir dir;
+    ProgressStore store(dir.filePath(QStringLiteral("Progress.db")));
+    QVERIFY(store.record(dog, true, noon));
+    const QList<ItemKey> others = { { QStringLiteral("Pets"), dog.english, dog.greek },
+        { dog.source, QStringLiteral("hound"), dog.greek }, { dog.source, dog.english, QStringLiteral("ku/wn2") },
+        { QString(), dog.english, dog.greek } };
+    for (const ItemKey& other : others)
+        QVERIFY(store.record(other, false, noon));
+    QCOMPARE(store.cards().size(), 5);
+    QCOMPARE(store.cards().value(dog).reps, 1);
+    QCOMPARE(store.cards().value(dog).dueMs, noon + 3 * dayMs);
+}
+
+void TestProgressStore::dueItemsMostOverdueFirst()
+{
+    QTemporaryDir dir;
+    ProgressStore store(dir.filePath(QStringLiteral("Progress.db")));
+    const ItemKey cat{ QStringLiteral("Animals"), QStringLiteral("cat"), QStringLiteral("ai)/louros") };
+    const ItemKey horse{ QStringLiteral("Animals"), QStringLiteral("horse"), QStringLiteral("i(/ppos") };
+    QVERIFY(store.record(dog, true, noon)); // due day 3
+    QVERIFY(store.record(cat, false, noon)); // due day 1
+    QVERIFY(store.record(horse, false, noon + dayMs)); // due day 2
+    QCOMPARE(store.dueItems(noon).size(), size_t(0));
+    const auto due = store.dueItems(noon + 2 * dayMs);
+    QCOMPARE(due.size(), size_t(2));
+    QVERIFY(due[0].key == cat);
+    QVERIFY(due[1].key == horse);
+    ItemKey next;
+    QVERIFY(store.nextDue(noon + 2 * dayMs, [&](const ProgressStore::Due& d) {
+        next = d.key;
+        return true;
+    }));
+    QVERIFY(next == dog);
+    // Skipping items (gone from the sources) finds none after the last.
+    QVERIFY(!store.nextDue(noon + 2 * dayMs, [](const ProgressStore::Due&) { return false; }));
+}
+
+void TestProgressStore::answersPerDay()
+{
+    QTemporaryDir dir;
+    ProgressStore store(dir.filePath(QStringLiteral("Progress.db")));
+    const qint64 today = QDateTime(QDate(2026, 12, 16), QTime(10, 0)).toMSecsSinceEpoch();
+    QVERIFY(store.record(dog, true, today - 2 * dayMs));
+    QVERIFY(store.record(dog, false, today - 2 * dayMs + 1000));
+    QVERIFY(store.record(dog, true, today));
+    QVERIFY(store.record(dog, true, today - 10 * dayMs)); // before the window
+    const ItemKey cat{ QStringLiteral("Pets"), QStringLiteral("cat"), QStringLiteral("ai)/louros") };
+    QVERIFY(store.record(cat, false, today - dayMs));
+    const QString pets = QStringLiteral("Pets");
+    const std::vector<AnswerDay> petDays = store.answersPerDay(today, 5, &pets);
+    QCOMPARE(petDays[3].answers, 1);
+    QCOMPARE(petDays[3].right, 0);
+    QCOMPARE(petDays[2].answers, 0);
+    const std::vector<AnswerDay> days = store.answersPerDay(today, 5);
+    QCOMPARE(days.size(), size_t(5));
+    QCOMPARE(days[2].answers, 2);
+    QCOMPARE(days[2].right, 1);
+    QCOMPARE(days[4].answers, 1);
+    QCOMPARE(days[4].right, 1);
+    QCOMPARE(days[3].answers, 1);
+    QCOMPARE(days[0].answers + days[1].answers, 0);
+}
+
+void TestProgressStore::noFileUntilTheFirstAnswer()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Progress.db"));
+    ProgressStore store(path);
+    QVERIFY(!store.open());
+    QVERIFY(store.dueItems(noon).empty());
+    QVERIFY(store.cards().isEmpty());
+    QCOMPARE(store.problem(), ProgressStore::Problem::None);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(store.record(dog, true, noon));
+    QVERIFY(QFile::exists(path));
+}
+
+void TestProgressStore::badStoreIsNeverWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("problem");
+    QTest::newRow("text file") << "text" << int(ProgressStore::Problem::Damaged);
+    QTest::newRow("another program's database") << "foreign" << int(ProgressStore::Problem::Damaged);
+    QTest::newRow("pages overwritten") << "corrupt" << int(ProgressStore::Problem::Damaged);
+    QTest::newRow("cut short") << "truncated" << int(ProgressStore::Problem::Damaged);
+    QTest::newRow("a folder") << "folder" << int(ProgressStore::Problem::Unusable);
+}
+
+void TestProgressStore::badStoreIsNeverWritten()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, problem);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Progress.db"));
+    if (kind == QLatin1String("text")) {
+        writeBytes(path, "dog*ku/wn\r\nThis is not a database.\r\n");
+    } else if (kind == QLatin1String("foreign")) {
+        sql(path, { QStringLiteral("CREATE TABLE notes(text)"), QStringLiteral("INSERT INTO notes VALUES('mine')") });
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Progress.db")));
+    } else {
+        {
+            ProgressStore good(path);
+            for (int i = 0; i < 400; ++i)
+                QVERIFY(good.record({ QString(), QStringLiteral("word %1").arg(i), QStringLiteral("lo/gos") }, true, noon));
+        }
+        QByteArray bytes = fileBytes(path);
+        QVERIFY(bytes.size() > 8 * 4096);
+        if (kind == QLatin1String("corrupt"))
+            bytes.replace(4096, 3 * 4096, QByteArray(3 * 4096, '\x5a'));
+        else
+            bytes.truncate(bytes.size() / 2);
+        writeBytes(path, bytes);
+    }
+    const QByteArray before = QFileInfo(path).isFile() ? fileBytes(path) : QByteArray();
+
+    ProgressStore store(path);
+    QVERIFY(!store.record(dog, true, noon));
+    QCOMPARE(int(store.problem()), problem);
+    QVERIFY(store.problemText().contains(QStringLiteral("Progress.db")));
+    QVERIFY(store.problemText().contains(QStringLiteral("not being kept")));
+    // Later answers are refused at once, and nothing reaches the file.
+    QVERIFY(!store.record(dog, false, noon + dayMs));
+    QVERIFY(store.dueItems(noon + 9 * dayMs).empty());
+    if (QFileInfo(path).isFile())
+        QCOMPARE(fileBytes(path), before);
+}
+
+void TestProgressStore::lockedByAnotherProgram()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Progress.db"));
+    {
+        ProgressStore first(path);
+        QVERIFY(first.record(dog, true, noon));
+    }
+    QSqlDatabase other;
+    sql(path, { QStringLiteral("PRAGMA journal_mode=DELETE"), QStringLiteral("BEGIN EXCLUSIVE"),
+                  QStringLiteral("SELECT count(*) FROM items") },
+        &other);
+    ProgressStore store(path);
+    QVERIFY(!store.record(dog, false, noon + dayMs));
+    QCOMPARE(store.problem(), ProgressStore::Problem::Locked);
+    QVERIFY(store.problemText().contains(QStringLiteral("in use by another program")));
+    QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+    const QString name = other.connectionName();
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+    ProgressStore later(path);
+    QVERIFY(later.open());
+    QCOMPARE(later.cards().value(dog).reps, 1);
+}
+
+void TestProgressStore::readOnly()
+{
+    if (::geteuid() == 0)
+        QSKIP("root writes into read-only files");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Progress.db"));
+    {
+        ProgressStore first(path);
+        QVERIFY(first.record(dog, true, noon));
+    }
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    const QByteArray before = fileBytes(path);
+    ProgressStore store(path);
+    QVERIFY(!store.record(dog, false, noon + dayMs));
+    QCOMPARE(store.problem(), ProgressStore::Problem::ReadOnly);
+    QCOMPARE(fileBytes(path), before);
+}
+
+void TestProgressStore::startAfreshKeepsTheDamagedFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Progress.db"));
+    writeBytes(path, "garbage");
+    ProgressStore store(path);
+    QVERIFY(!store.record(dog, true, noon));
+    const QString kept = store.startAfresh();
+    QVERIFY(!kept.isEmpty());
+    QCOMPARE(fileBytes(kept), QByteArray("garbage"));
+    QCOMPARE(store.problem(), ProgressStore::Problem::None);
+    QVERIFY(store.record(dog, true, noon));
+    QCOMPARE(store.cards().size(), 1);
+    // A second damaged file in the same second gets a name of its own.
+    writeBytes(path + QStringLiteral("2"), "x");
+    ProgressStore second(path + QStringLiteral("2"));
+    QVERIFY(!second.open());
+    const QString kept2 = second.startAfresh();
+    QVERIFY(!kept2.isEmpty());
+    QVERIFY(kept2 != kept);
+}
+
+void TestProgressStore::killedWhileAnswering()
+{
+    // Killing the program in the middle of answers never leaves a damaged store, and every
+    // answer that was written belongs to one whole transaction.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Progress.db"));
+    for (int round = 0; round < 12; ++round) {
+        QProcess answering;
+        answering.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--answer-forever"), path });
+        QVERIFY(answering.waitForStarted());
+        QVERIFY(answering.waitForReadyRead(10000)); // the first answer is written
+        QTest::qWait(20 + 7 * round);
+        ::kill(pid_t(answering.processId()), SIGKILL);
+        QVERIFY(answering.waitForFinished());
+    }
+    QCOMPARE(sql(path, { QStringLiteral("PRAGMA integrity_check") }), QStringList{ "ok" });
+    const QStringList counts
+        = sql(path, { QStringLiteral("SELECT count(*) FROM answers"), QStringLiteral("SELECT sum(reps) FROM items") });
+    QCOMPARE(counts.size(), 2);
+    QVERIFY(counts[0].toInt() >= 12);
+    QCOMPARE(counts[0], counts[1]);
+    ProgressStore store(path);
+    QVERIFY(store.open());
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--answer-forever") == 0) {
+        QCoreApplication app(argc, argv);
+        ProgressStore store(QString::fromLocal8Bit(argv[2]));
+        for (qint64 n = 0;; ++n) {
+            if (!store.record({ QString(), QStringLiteral("word %1").arg(n % 50), QStringLiteral("lo/gos") }, n % 3,
+                    noon + n * 60000))
+                return 1;
+            if (n == 0) {
+                fputs("answered\n", stdout);
+                fflush(stdout);
+            }
+        }
+    }
+    QCoreApplication app(argc, argv);
+    TestProgressStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_progressstore.moc"
