@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Containment with letter case ignored under the user's language.
 #include "data/LocaleMatch.h"
 
