@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the scheduler's reference cases (tests/data/fsrs-reference.txt) with ts-fsrs 5.4.2,
 // the reference implementation of FSRS, set as Mnemora schedules: FSRS-6 default parameters,
 // no interval fuzz, no short-term (minute) steps, grades Again (1) and Good (3) only.

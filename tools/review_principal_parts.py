@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Mnemora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Write a Unicode review table of the built-in principal parts.
 
 The verb table lives in src/collections/PrincipalPartsData.cpp as SPIonic

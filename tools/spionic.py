@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Mnemora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Convert between SPIonic ASCII and Unicode polytonic Greek.
 
 SPIonic is the ASCII encoding the SPIonic font draws as Greek; all Greek in

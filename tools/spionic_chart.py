@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Mnemora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draw the SPIonic key-map chart that Mnemora's key-map window shows.
 
 The chart is a keyboard on which every key shows what it types in the SPIonic

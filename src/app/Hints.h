@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The program-wide hint (tool tip) timing: how long the mouse must rest before a hint shows,

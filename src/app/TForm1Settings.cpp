@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the main window shares with the settings and with the other windows at start-up.
 #include "main/TForm1.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's creation, activation and closing steps, and the Resources button.
 #include "main/TForm1.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PassagesData.h
 // The built-in longer passages, in their fixed order: passage n (1 to
 // EntryCount) is Entries[n - 1].

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PrincipalPartsData.cpp
 // One verb a line, in the order of the list (Greek alphabetical order of the
 // headwords). Parts follow the Attic forms of the standard reference grammars;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PrincipalPartsData.h
 // The built-in table of Greek verbs and their principal parts. All Greek is
 // SPIonic ASCII, shown unchanged in the SPIonic font.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // QuotationsData.h
 // The built-in table of Greek quotations and sayings. Their order gives their
 // numbers: quotation n (1 to EntryCount) is Entries[n - 1].

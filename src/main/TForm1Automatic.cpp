@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Automatic mode on the main window: its set-up and its ends. The interval and the timer live
 // in the Automatic advance window (TForm6).
 #include "main/TForm1.h"

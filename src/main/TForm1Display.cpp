@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The display adjustments that the function keys and the Settings window share: the three
 // background colours, the item boxes' font size, and opening the Settings window.
 #include "main/TForm1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The top and bottom boxes under the mouse: a click steps like Next where stepping makes
 // sense, the boxes hand the keyboard focus straight on, and the hand shows when a click steps.
 #include "main/TForm1.h"

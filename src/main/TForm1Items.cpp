@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Source choice, the random order, "Greek on top" and the too-few-items state.
 #include "main/TForm1.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's keys: one table of rules, tested in order on every key press; each rule
 // that matches runs, and the focused control still gets the key afterwards.
 #include "main/TForm1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Regular mode: the step routine, Previous, the mode switch and the return to Regular mode.
 #include "main/TForm1.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Practice and Test: their start, the answer panel and the answer buttons, the scoring inside
 // the step routine, the test draw and the end of a practice round.
 #include "main/TForm1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kept answers and the review: every scored answer goes to the progress store; "Review" (F9)
 // replaces the working list with the items due, as a search replaces it with its results.
 #include "main/TForm1.h"

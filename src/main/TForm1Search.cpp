@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The search of the English texts of all items: the search button, marking the search text in
 // the item shown, ending a search, and the search box and whole-word check box.
 #include "main/TForm1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sources.txt on the main window: the check, the load, the file-problem state, Edit and Reload.
 #include "main/TForm1.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typed answers: with the choice on, Practice and Test keep the Greek typing box as the answer
 // box. Enter checks the typed text against the answer and then scores through the answer
 // buttons' own path; a wrong or nearly right answer stays in view, with what differs marked in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Greek typing box: its font-size buttons, its keys and label, and the key-map window
 // that a right-click, a click on the label or Ctrl+G opens.
 #include "main/TForm1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A screen reader can follow the drill: every control of every window has a name, its caption
 // or one given for it, and every control that shows a value (a count, a score, an origin) is
 // read out with that value, saying what it is in its description.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line and the program's own font: what runs before any window exists.
 #include "app/CommandLine.h"
 #include "app/OwnFont.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Greek across the clipboard: Unicode out for other programs, SPIonic back in exact, Unicode
 // pasted into the typing box converted, with what was left out said.
 #include "app/GreekClipboard.h"

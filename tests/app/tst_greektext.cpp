@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Greek boxes break their lines only between words, while the text itself stays untouched.
 #include "app/GreekText.h"
 #include "support/TestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files as users and their editors really leave them: every malformed input gets a visible
 // answer in the window, nothing hangs or crashes, and the user's Sources.txt is never written.
 #include "app/Platform.h"

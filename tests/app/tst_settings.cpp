@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Settings.ini on the main window: read and applied at creation, written at closing.
 #include "app/Controls.h"
 #include "app/Platform.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and shutdown of the main window: the font check, the three start-up states and
 // the Resources button.
 #include "app/Platform.h"

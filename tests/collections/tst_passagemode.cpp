@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quotations window in passage mode: the heading list, loading passages, the search and
 // its states, the translation link and the translation window.
 #include "app/Controls.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Principal parts window: loading entries, the heading rule, hiding and revealing,
 // the random jump and the background colour.
 #include "app/Controls.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every quotation shows whole: each of the 200 is shown in the quotations window as a user sees
 // it, and every line of its Greek and of its translation must lie whole inside its box, with
 // nothing left to scroll to.

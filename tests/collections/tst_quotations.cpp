@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quotations window in quotation mode: the no-repeat cycle, ">>" and "<<", the origin
 // reveal, the three openers, closing, and the background colour.
 #include "app/Controls.h"

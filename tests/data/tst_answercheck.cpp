@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typed answers against the answers of real items: Greek letter by letter in the SPIonic codes'
 // meaning, English without regard to case, punctuation around it or a leading article.
 #include "data/AnswerCheck.h"

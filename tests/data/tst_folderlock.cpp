@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One Mnemora per working folder: the lock is taken, refused while held, taken over from a
 // program that has ended, and given up quietly where the folder cannot hold it.
 #include "data/FolderLock.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading and replacing files that may be anything: only what is asked for is opened, nothing
 // is read past its limit, and a replacement never leaves a cut or empty file behind.
 #include "data/SafeFile.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The search's rules: which English texts are hits, and which occurrences get marked.
 #include "data/SearchMatch.h"
 

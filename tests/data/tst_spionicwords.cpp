@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Words in SPIonic Greek: marks, digits and the apostrophe of elision belong to their word.
 #include "data/SPIonicWords.h"
 

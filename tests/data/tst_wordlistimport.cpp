@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Unicode Greek word lists into Sources.txt lines: the code table shared with the developer
 // tools, and every kind of line a real school list holds.
 #include "data/SPIonicConverter.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Colour texts from Settings.ini lines 1 to 3: any text either converts or is refused with a
 // message, and a converted colour's own text converts back to the same colour.
 #include "FuzzSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A word list for --import: any bytes at all. Whatever is converted must be lines that the
 // program loads as they were meant: one Sources.txt line per line written, no line too long, and
 // no item turned into a heading.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The search's matching and marking scan on any text and search text: marks lie inside the
 // text, in order, never overlapping, and every mark is an occurrence of the search text.
 #include "FuzzSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Settings.ini as a user may have edited it. Whatever it holds, the values read must survive the
 // writer: what the program writes at closing reads back as the same values.
 #include "FuzzSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sources.txt as a user may have edited it: any bytes at all. The reader must answer every file
 // with a status, and a sound file must hold exactly one row per item line.
 #include "FuzzSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Automatic mode: the set-up, the Automatic advance window, the timer's steps and every way
 // back to Regular mode. The timer's ticks are driven by calling the tick handler.
 #include "StudyModes.h"

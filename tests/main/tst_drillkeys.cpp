@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The arrow keys of the drill: Down reveals, Right answers right or steps on, Left answers wrong
 // or steps back, each only where the click it stands for is possible, never while the focus is
 // in a control that moves with the arrows, and without moving the focus as well.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Regular mode: Next and Previous in order and at random, the item counter, the source label,
 // the search prompt, the mode switch and every return to Regular mode.
 #include "StudyModes.h"

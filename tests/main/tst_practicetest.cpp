@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Practice and Test: their start, the answer panel, the scoring, the end of a practice round,
 // the test questions, the Test Result window and every way out of a test.
 #include "StudyModes.h"

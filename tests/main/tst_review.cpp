@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kept answers and the review: answers from Practice and Test reach the progress store, "Review"
 // (F9) runs the items due like a search runs its results, and the progress window (F8).
 #include "StudyModes.h"

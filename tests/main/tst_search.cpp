@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The search on the main window: the search button, the results as the working list, marking,
 // whole word, "End search", the search box's keys and the Esc rules.
 #include "StudyModes.h"

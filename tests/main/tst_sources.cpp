@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sources file and the source box on the main window: notices, Reload and Edit, choosing
 // a source, "Randomise", "Greek on top" and the too-few-items state.
 #include "StudyModes.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typed answers in Practice and Test: the typing box as the answer box, Enter checking the
 // typed text, the verdict and the marked answer, scoring through the answer buttons' path, the
 // key that goes on, and the typing box's Regular-mode text kept aside meanwhile.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Greek typing box with its buttons, keys and label, the key-map window, the top and
 // bottom boxes under the mouse, Greek lines that break only between words, and Enter on a
 // focused button.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Mnemora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A check of built-in Greek: an oxytone before a following word writes its accent grave.
 
 Digital texts now and then keep the acute there (ἀστήρ ἐμός, τό σύμβολον). The acute stands

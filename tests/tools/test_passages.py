@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Mnemora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of the built-in passages: the table, its source and its review file.
 
 src/collections/PassagesSource.txt is the Unicode text; tools/passages.py makes

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Mnemora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of the built-in principal-parts table and its review file.
 
 The table (src/collections/PrincipalPartsData.cpp) is SPIonic ASCII; the

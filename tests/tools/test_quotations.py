@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Mnemora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of the built-in quotations: the table, its sources and its review file.
 
 src/collections/quotations/*.txt hold the Unicode text; tools/quotations.py makes

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Mnemora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of tools/spionic.py, the SPIonic <-> Unicode Greek converter."""
 
 import pathlib

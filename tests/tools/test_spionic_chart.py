@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Mnemora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The committed key-map chart is the one tools/spionic_chart.py draws from the converter's
 tables, and it shows every code of the encoding."""
 

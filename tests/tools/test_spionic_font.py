@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Mnemora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks of the SPIonic stand-in font (tools/spionic-font/build_font.py).
 
 Uses the font named by MNEMORA_SPIONIC_FONT when set, else builds one.

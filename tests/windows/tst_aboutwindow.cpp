@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window: opened from the Settings window's picture, closed with OK, Enter or Esc,
 // and its link, which hands the program's page to the desktop.
 #include "app/Platform.h"

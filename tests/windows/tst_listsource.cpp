@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The List source window: opening from "List", the three layouts, font sizes, mirrored rows,
 // row hints, hiding a column, the random order of its own, and closing.
 #include "app/Controls.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Settings window and the main window's keys that change the same settings: colours through
 // the colour dialog, the item boxes' font size, the English font, the text colours and the
 // start-up quotation, each shown at once and written to Settings.ini when the program closes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An empty Qt window: what launching any Qt program costs, the measure for Mnemora's own launch.
 #include <QApplication>
 #include <QWidget>

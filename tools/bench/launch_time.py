@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Mnemora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Time from starting a program to its window showing, under a display of its own (Xvfb).
 
 Usage: tools/bench/launch_time.py BUILD_DIR [items ...]   (default: 50000 1000000)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures what grows with the size of Sources.txt (the check and load, source choice, search,
 // the random order, the List source window), at several sizes in one run, and prints one
 // table. Beside the steps that once scanned or copied everything, the table shows that first

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Mnemora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Build SPIonic.ttf, a stand-in for the SPIonic font, from GFS Didot.
 
 SPIonic text is plain ASCII: letters stand for Greek letters and punctuation
