@@ -47,9 +47,13 @@ void TForm1::StartAnswerBox()
     // Typed answers turned off during a round: the next start is a plain one again (what was
     // set aside still comes back in Regular mode).
     if (!TypeAnswers) {
+        // What the box holds then is the last typed answer, not the user's text: it goes.
+        const bool wasAnswerBox = m_answerBox.inUse;
         const bool setAside = std::exchange(m_answerBox.textSetAside, false);
         EndAnswerBox(); // with nothing set aside, this only puts the box and the search row back
         m_answerBox.textSetAside = setAside;
+        if (wasAnswerBox)
+            ui->RedSPIonic->clear();
         return;
     }
     SetAsideTypingText();
