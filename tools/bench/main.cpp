@@ -35,14 +35,15 @@
 namespace {
 QByteArray generateSources(int items)
 {
-    // Sources of 40 items each, English texts of a few words, Greek of plausible length.
+    // Sources of 40 items each, every one with a name of its own (so 75,000 sources at three
+    // million items, as in a large real file), English texts of a few words, Greek of plausible length.
     static const char* const words[] = { "the", "house", "of", "a", "good", "man", "to", "run", "river", "cat", "city",
         "war", "stone", "ship", "into", "light" };
     QByteArray out;
     out.reserve(static_cast<qsizetype>(items) * 34);
     for (int i = 0; i < items; ++i) {
         if (i % 40 == 0)
-            out += "*Source " + QByteArray::number(i / 40 % 997) + "\r\n";
+            out += "*Source " + QByteArray::number(i / 40) + "\r\n";
         out += words[i % 16];
         out += ' ';
         out += words[(i / 16) % 16];
@@ -283,7 +284,7 @@ void runOnce(Table& table, int items, bool measureMemory)
     table.add("check + load Sources.txt", items, check + load);
     table.add("  of which the check (read and parse)", items, check);
 
-    // A named source: 40 items under each of 997 names, so a thousand rows at a million.
+    // A named source: 40 items under each name.
     const QString named = QStringLiteral("Source 5");
     const double choose = timeMs([&] { chooseSource(named); });
     double scan = 0;
