@@ -1,5 +1,7 @@
 #include "data/SearchMatch.h"
 
+#include <type_traits>
+
 namespace {
 char16_t asciiLower(char16_t c)
 {
@@ -54,10 +56,9 @@ Matcher::Matcher(const QString& search, bool wholeWord)
     m_asciiLower = lower;
 }
 
-bool Matcher::matches(QStringView text) const
+bool Matcher::matchesUtf16(QStringView text) const
 {
-    const qsizetype length = m_asciiLower.size();
-    if (length == 0)
+    if (m_asciiLower.isEmpty())
         return SearchMatch::matches(text, m_search, m_wholeWord);
     const char16_t* chars = text.utf16();
     const qsizetype size = text.size();
@@ -66,15 +67,44 @@ bool Matcher::matches(QStringView text) const
         any |= chars[i];
     if (any >= 0x80) // a letter of another script may fold to a plain one (long s to s)
         return SearchMatch::matches(text, m_search, m_wholeWord);
+    return matchesAscii(chars, size);
+}
+
+bool Matcher::matches(QAnyStringView text) const
+{
+    return text.visit([this](auto view) {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QStringView>) {
+            return matchesUtf16(view);
+        } else if constexpr (std::is_same_v<View, QLatin1StringView>) {
+            const auto* chars = reinterpret_cast<const unsigned char*>(view.data());
+            const qsizetype size = view.size();
+            unsigned char any = 0;
+            for (qsizetype i = 0; i < size; ++i)
+                any |= chars[i];
+            if (m_asciiLower.isEmpty() || any >= 0x80)
+                return SearchMatch::matches(view.toString(), m_search, m_wholeWord);
+            return matchesAscii(chars, size);
+        } else {
+            return matchesUtf16(view.toString());
+        }
+    });
+}
+
+template <typename Char> bool Matcher::matchesAscii(const Char* chars, qsizetype size) const
+{
+    const qsizetype length = m_asciiLower.size();
     const char* search = m_asciiLower.constData();
+    const auto lower = [](Char c) { return c >= 'A' && c <= 'Z' ? static_cast<Char>(c + ('a' - 'A')) : c; };
+    const auto letter = [&](qsizetype i) { return lower(chars[i]) >= 'a' && lower(chars[i]) <= 'z'; };
     for (qsizetype at = 0; at + length <= size; ++at) {
-        if (asciiLower(chars[at]) != search[0])
+        if (lower(chars[at]) != static_cast<Char>(search[0]))
             continue;
         qsizetype i = 1;
-        while (i < length && asciiLower(chars[at + i]) == search[i])
+        while (i < length && lower(chars[at + i]) == static_cast<Char>(search[i]))
             ++i;
         if (i == length)
-            return !m_wholeWord || isWholeWordAt(text, at, length);
+            return !m_wholeWord || ((at == 0 || !letter(at - 1)) && (at + length >= size || !letter(at + length)));
     }
     return false;
 }

@@ -28,9 +28,13 @@ class Matcher
 {
 public:
     Matcher(const QString& search, bool wholeWord);
-    bool matches(QStringView text) const;
+    // Texts stored a byte a character are read as they are, without a string made of them.
+    bool matches(QAnyStringView text) const;
 
 private:
+    bool matchesUtf16(QStringView text) const;
+    template <typename Char> bool matchesAscii(const Char* chars, qsizetype size) const;
+
     QString m_search;
     QByteArray m_asciiLower; // the search in lower case when it is plain ASCII, else empty
     bool m_wholeWord;

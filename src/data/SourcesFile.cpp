@@ -1,7 +1,6 @@
 #include "data/SourcesFile.h"
 
 #include "data/TextLines.h"
-#include "data/TextPool.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,18 +20,23 @@ ReadResult parse(const QByteArray& raw)
     }
     const QByteArray& data = text.bytes;
     Contents& contents = result.contents;
-    QString source; // items above the first heading belong to the empty source
-    TextPool pool;
-    const auto pooled = [&pool](const char* bytes, qsizetype size) {
+    ItemTable& items = contents.items;
+    // Items above the first heading belong to the empty source.
+    std::uint32_t source = items.sourceNumber(QString());
+    // ASCII texts, nearly all, go to the table as the bytes they are.
+    QString decodedEnglish, decodedGreek;
+    const auto itemText = [](const char* bytes, qsizetype size, QString& decoded) -> QAnyStringView {
         for (qsizetype i = 0; i < size; ++i) {
-            if (static_cast<unsigned char>(bytes[i]) >= 0x80)
-                return pool.add(TextLines::decode(bytes, size));
+            if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
+                decoded = TextLines::decode(bytes, size);
+                return decoded;
+            }
         }
-        return pool.addLatin1(bytes, size);
+        return QLatin1StringView(bytes, size);
     };
     int lineNo = 0;
     // One row per line at most: reserving up front spares a million-item file its regrowth.
-    contents.items.reserve(static_cast<int>(std::count(data.cbegin(), data.cend(), '\n')) + 1);
+    items.reserve(static_cast<int>(std::count(data.cbegin(), data.cend(), '\n')) + 1);
     TextLines::forEachLine(data, [&](const char* line, qsizetype len) {
         ++lineNo;
         // Bytes bound the characters from above, so only a long line needs counting.
@@ -48,13 +52,14 @@ ReadResult parse(const QByteArray& raw)
             return false;
         }
         if (star == line) {
-            source = TextLines::decode(line + 1, len - 1);
-            contents.headings.append(source);
+            const QString name = TextLines::decode(line + 1, len - 1);
+            contents.headings.append(name);
+            source = items.sourceNumber(name);
         } else {
             // Only the first asterisk splits; later ones belong to the Greek text.
             const qsizetype englishLen = star - line;
-            contents.items.append(
-                { source, pooled(line, englishLen), pooled(star + 1, len - englishLen - 1) });
+            items.appendTexts(source, itemText(line, englishLen, decodedEnglish),
+                itemText(star + 1, len - englishLen - 1, decodedGreek));
         }
         return true;
     });
