@@ -1,5 +1,7 @@
 #include "app/Accessibility.h"
 
+#include "app/Controls.h"
+
 #include <QAbstractButton>
 #include <QHash>
 #include <QLabel>
@@ -7,6 +9,7 @@
 
 namespace {
 // What each caption-less control is for, by its name; names not here fall back to the hint.
+// For a control that shows a value this is its description, not its name.
 const QHash<QString, QString>& ownNames()
 {
     static const QHash<QString, QString> names{
@@ -20,6 +23,7 @@ const QHash<QString, QString>& ownNames()
         { QStringLiteral("Pnl_wrong"), QStringLiteral("Wrong answers") },
         { QStringLiteral("Edt_search"), QStringLiteral("Search text (English)") },
         { QStringLiteral("EdtTestQ"), QStringLiteral("Number of test questions") },
+        { QStringLiteral("Lbl_TestQRefused"), QStringLiteral("Why no test started") },
         { QStringLiteral("Combo_src"), QStringLiteral("Source") },
         { QStringLiteral("Combo_mode"), QStringLiteral("Mode") },
         { QStringLiteral("Gauge"), QStringLiteral("Time to the next item") },
@@ -47,6 +51,8 @@ const QHash<QString, QString>& ownNames()
         { QStringLiteral("MemQuote"), QStringLiteral("Greek quotation") },
         { QStringLiteral("MemTrans"), QStringLiteral("Translation") },
         { QStringLiteral("CmbHeading"), QStringLiteral("Passage") },
+        { QStringLiteral("LblResults"), QStringLiteral("Passages found") },
+        { QStringLiteral("LblEng"), QStringLiteral("Meaning of the verb") },
         { QStringLiteral("EdtSearch"), QStringLiteral("Search the passages") },
         { QStringLiteral("RedLong"), QStringLiteral("Greek passage") },
         { QStringLiteral("RedLongTranslation"), QStringLiteral("Translation of the passage") },
@@ -61,22 +67,34 @@ bool hasCaption(const QWidget* widget)
 {
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         return !button->text().trimmed().isEmpty();
-    // A panel's text changes with what it counts, so it is no name; a label's text is.
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return widget->metaObject() == &QLabel::staticMetaObject && !label->text().trimmed().isEmpty();
     return false;
+}
+
+// Labels and panels show text, which Qt reads out as their name; a picture shows none.
+bool showsText(const QWidget* widget)
+{
+    return qobject_cast<const QLabel*>(widget) && !qobject_cast<const TImage*>(widget);
+}
+
+QString ownWords(const QWidget* widget)
+{
+    const QString own = ownNames().value(widget->objectName());
+    return own.isEmpty() ? widget->toolTip() : own;
 }
 } // namespace
 
 void Accessibility::nameControls(QWidget* window)
 {
     for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (showsText(widget)) {
+            // A name given here would hide the value behind it.
+            if (widget->accessibleDescription().isEmpty() && !ownWords(widget).isEmpty())
+                widget->setAccessibleDescription(ownWords(widget));
+            continue;
+        }
         if (!widget->accessibleName().isEmpty() || hasCaption(widget))
             continue;
-        const QString own = ownNames().value(widget->objectName());
-        if (!own.isEmpty())
-            widget->setAccessibleName(own);
-        else if (!widget->toolTip().isEmpty())
-            widget->setAccessibleName(widget->toolTip());
+        if (!ownWords(widget).isEmpty())
+            widget->setAccessibleName(ownWords(widget));
     }
 }

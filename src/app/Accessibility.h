@@ -2,9 +2,11 @@
 
 class QWidget;
 
-// Screen readers name a control by its caption; controls without one (text boxes, lists,
-// pictures, panels that show a number) get a name here: their own from a table where the
-// hint does not say it, else their hint.
+// Screen readers name a control by its caption. A control that shows a value (a label or panel:
+// a count, a score, an origin) keeps what it shows as its name, so the value is read out, and
+// says what it is in its description. Other controls without a caption (text boxes, lists,
+// pictures) get a name here. Either way the words come from a table where the hint does not say
+// it, else from the hint.
 namespace Accessibility {
 void nameControls(QWidget* window);
 }

@@ -25,7 +25,7 @@ Options parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const QCommandLineOption import(QStringLiteral("import"),
         QStringLiteral("Convert a UTF-8 word list with Unicode Greek (lines *Heading and English<TAB>Greek "
                        "or English*Greek) to Sources.txt lines in SPIonic on standard output, then exit. "
-                       "Sources.txt is not touched: append with  mnemora --import words.txt >> Sources.txt"),
+                       "Sources.txt is not touched: append the lines yourself (see the example below)."),
         QStringLiteral("file"));
     parser.addOptions({ help, version, folder, import });
 
@@ -45,6 +45,8 @@ Options parse(const QStringList& arguments, QTextStream& out, QTextStream& err)
     if (parser.isSet(help)) {
         // The parser names the program from the application object, which does not exist yet.
         out << parser.helpText().replace(QLatin1String("<executable_name>"), QLatin1String("mnemora"));
+        // The parser wraps option texts at any space; a command to copy stands on its own line.
+        out << "\nExample:\n  mnemora --import words.txt >> Sources.txt\n";
         options.startWindows = false;
         return options;
     }

@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSvgRenderer>
 
 TPanel::TPanel(QWidget* parent)
@@ -21,6 +24,18 @@ void TPanel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void TPanel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 TImage::TImage(QWidget* parent)
@@ -118,6 +133,20 @@ void ControlColours::setText(QWidget* widget, TColor colour)
     widget->setProperty(TextKey, colour);
     QPalette palette = widget->palette();
     const QColor painted = Colours::toQColor(colour);
+    if (qobject_cast<QAbstractScrollArea*>(widget)) {
+        // The text only: a box's or list's scroll bars draw their arrows from the palette they
+        // inherit, and white text would make them vanish.
+        palette.setColor(QPalette::Text, painted);
+        widget->setPalette(palette);
+        for (QScrollBar* bar : widget->findChildren<QScrollBar*>()) {
+            QPalette own = bar->palette();
+            const QPalette standard = QApplication::palette(bar);
+            for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+                own.setColor(role, standard.color(role));
+            bar->setPalette(own);
+        }
+        return;
+    }
     palette.setColor(QPalette::WindowText, painted);
     palette.setColor(QPalette::Text, painted);
     palette.setColor(QPalette::ButtonText, painted);

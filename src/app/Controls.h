@@ -18,6 +18,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A panel given the focus (the answer panel) is clicked with Enter or Space, like a button.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A picture that reports clicks and the mouse entering and leaving it. A picture given as an

@@ -83,6 +83,9 @@ void TForm1::FormActivate()
         ui->Btn_editfile->setFocus();
     else if (ui->Btn_next->isEnabled())
         ui->Btn_next->setFocus();
+    if (RefocusTypingBox && ui->RedSPIonic->isEnabled())
+        ui->RedSPIonic->setFocus();
+    RefocusTypingBox = false;
     FilePath = WorkingFolder::file(QStringLiteral("Resources"));
     ShowStartupQuotation();
     ApplyCollectionColours();

@@ -167,7 +167,7 @@ TColor Colours::fromQColor(const QColor& colour)
 std::optional<TColor> Colours::fromName(const QString& name)
 {
     for (const Entry& entry : NamedColours) {
-        if (name == QLatin1String(entry.name))
+        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
             return entry.colour;
     }
     return std::nullopt;

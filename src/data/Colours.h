@@ -58,8 +58,9 @@ QColor toQColor(TColor colour);
 // The direct colour number of a painted colour (alpha ignored).
 TColor fromQColor(const QColor& colour);
 
-// The 15 colour names of the text colours ("Aqua" .. "Yellow"), compared exactly, case included.
-// Settings.ini keeps a name outside this table as it is, but it colours nothing.
+// The 15 colour names of the text colours ("Aqua" .. "Yellow"), compared without regard to case,
+// as the Settings window's lists match them, so "red" both shows as "Red" there and paints red.
+// Settings.ini keeps every name as it was written; a name outside this table colours nothing.
 std::optional<TColor> fromName(const QString& name);
 QStringList names(); // in alphabetical order
 

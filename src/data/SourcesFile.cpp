@@ -49,6 +49,7 @@ ReadResult parse(const QByteArray& raw)
         if (!star) {
             result.status = Status::MissingAsterisk;
             result.faultyLine = lineNo;
+            result.faultyLineEmpty = len == 0;
             return false;
         }
         if (star == line) {

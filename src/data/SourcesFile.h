@@ -33,6 +33,7 @@ struct ReadResult
 {
     Status status = Status::Sound;
     int faultyLine = 0; // with MissingAsterisk or LineTooLong: the first such line, counted from 1
+    bool faultyLineEmpty = false; // with MissingAsterisk: that line is empty
     QString errorText; // with Unreadable: the platform's reason, or why the file is not text
     Contents contents; // with Sound: everything the file holds
 };

@@ -9,9 +9,13 @@
 #include "ui_TForm8.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QIntValidator>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
+
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
 
@@ -167,14 +171,49 @@ void TForm1::SetNoticeLines(const QStringList& lines)
     ui->Red_fileprob->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void TForm1::CentreOnMainWindow(QWidget* window) const
+namespace {
+// A window not yet shown has no frame; the window manager will give it one like that of `like`.
+QSize expectedFrame(const QWidget* window, const QWidget* like)
 {
-    // A window not yet shown has no frame; the window manager will give it one like this one's.
     QSize frame = window->frameGeometry().size();
     if (frame == window->size())
-        frame += frameGeometry().size() - size();
-    const QPoint centre = frameGeometry().center();
-    window->move(centre.x() - (frame.width() - 1) / 2, centre.y() - (frame.height() - 1) / 2);
+        frame += like->frameGeometry().size() - like->size();
+    return frame;
+}
+
+// The frame's top-left corner moved as little as needed to bring the whole frame onto the
+// screen around `near`; a frame larger than the screen keeps its title bar on it.
+QPoint onScreen(QPoint topLeft, QSize frame, QPoint near)
+{
+    const QScreen* screen = QGuiApplication::screenAt(near);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return topLeft;
+    const QRect area = screen->availableGeometry();
+    topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - frame.width())));
+    topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frame.height())));
+    return topLeft;
+}
+} // namespace
+
+void TForm1::CentreOnMainWindow(QWidget* window) const
+{
+    CentreOn(window, this);
+}
+
+void TForm1::CentreOn(QWidget* window, const QWidget* on)
+{
+    const QSize frame = expectedFrame(window, on);
+    const QPoint centre = on->frameGeometry().center();
+    const QPoint topLeft(centre.x() - (frame.width() - 1) / 2, centre.y() - (frame.height() - 1) / 2);
+    window->move(onScreen(topLeft, frame, centre));
+}
+
+void TForm1::KeepOnScreen(QWidget* window)
+{
+    const QSize frame = expectedFrame(window, Form1);
+    window->move(onScreen(window->frameGeometry().topLeft(), frame, window->frameGeometry().center()));
 }
 
 void TForm1::BtnPrincPartClick()

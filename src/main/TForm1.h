@@ -148,6 +148,7 @@ public:
     void ShowTestCountRefused();
     bool TestCountRefusedShown() const;
     void PanelClick();
+    void FocusNextQuestion();
     void Btn_correctClick();
     void Btn_oopsClick();
     void ConnectPracticeTest();
@@ -194,7 +195,11 @@ public:
     void BtnQuotesClick();
     void ShowQuotations(); // centred, in front and active, opened or not
     void Btn_listClick();
+    // Centred, and kept wholly on the screen.
     void CentreOnMainWindow(QWidget* window) const;
+    static void CentreOn(QWidget* window, const QWidget* on);
+    // Moved only as far as needed to be wholly on the screen.
+    static void KeepOnScreen(QWidget* window);
 
     // --- Keys ---
     void FormKeyDown(int key, Qt::KeyboardModifiers shift) override;
@@ -203,15 +208,17 @@ public:
     bool F3Pressed = false; // which colour a colour dialog is choosing; at most one is true
     bool F4Pressed = false;
     bool F5Pressed = false;
-    QColor ColorDialog1Colour = Qt::black; // the dialog starts with the colour last chosen in it
     static constexpr int MinBoxFontSize = 8;
     static constexpr int MaxBoxFontSize = 36;
 
     void Img_GearsGreenClick(); // opens the Settings window
+    // F3 to F7: not while Sources.txt has a problem, nor in a run without the SPIonic font.
+    bool SettingsKeysWork() const { return !FileProbFlag && !SPIonicNotInstalled; }
     void SetColourFlags(ColourChoice choice);
     QString ColourDialogTitle() const; // for the flag that is set; empty with none
     void ChooseColour(ColourChoice choice); // F3, F4, F5: the main window's colour dialog
     void ApplyColour(ColourChoice choice, TColor colour);
+    TColor CurrentColour(ColourChoice choice) const; // what a colour dialog for it starts with
     void StepFontSize(int step); // both item boxes one point smaller or larger, within the limits
 
     // --- Greek typing box and the key map ---
@@ -229,6 +236,10 @@ public:
     void Lbl_GkEditorMouseEnter();
     void Lbl_GkEditorMouseLeave();
     void ShowKeyMap(); // not modal, centred on the main window
+    // Closing the key map gives the typing box back the focus it had when the map opened.
+    void KeyMapClosed();
+    bool KeyMapFromTypingBox = false;
+    bool RefocusTypingBox = false; // for the activation that follows the closing
 
     // --- The top and bottom boxes under the mouse ---
     void SetUpItemBoxes(); // run once by the constructor

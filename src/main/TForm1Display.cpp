@@ -34,10 +34,10 @@ QString TForm1::ColourDialogTitle() const
 void TForm1::ChooseColour(ColourChoice choice)
 {
     SetColourFlags(choice);
-    const std::optional<QColor> chosen = Platform::chooseColour(this, ColorDialog1Colour, ColourDialogTitle());
+    const std::optional<QColor> chosen
+        = Platform::chooseColour(this, Colours::toQColor(CurrentColour(choice)), ColourDialogTitle());
     if (!chosen)
         return;
-    ColorDialog1Colour = *chosen;
     ApplyColour(choice, Colours::fromQColor(*chosen));
 }
 
@@ -56,6 +56,20 @@ void TForm1::ApplyColour(ColourChoice choice, TColor colour)
         ControlColours::setBackground(ui->Panel, colour);
         break;
     }
+}
+
+// A dialog that opens at the colour in use lets Enter keep it, instead of painting black.
+TColor TForm1::CurrentColour(ColourChoice choice) const
+{
+    switch (choice) {
+    case ColourChoice::Form:
+        return ControlColours::background(this);
+    case ColourChoice::Boxes:
+        return ControlColours::background(ui->Red_Eng);
+    case ColourChoice::Panel:
+        return ControlColours::background(ui->Panel);
+    }
+    return Colours::clBlack;
 }
 
 void TForm1::StepFontSize(int step)

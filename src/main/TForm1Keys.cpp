@@ -64,29 +64,31 @@ const std::vector<KeyRule>& keyRules()
                 form.Btn_prevClick();
                 form.ui->Btn_prev->setFocus();
             } },
-        { Qt::Key_F1, [](TForm1&, Qt::KeyboardModifiers) { return true; },
+        // Without the SPIonic font the run neither reads nor writes Settings.ini, so the settings
+        // keys, like the grey gears, do nothing: a change would look made and be lost.
+        { Qt::Key_F1, [](TForm1& form, Qt::KeyboardModifiers) { return !form.SPIonicNotInstalled; },
             [](TForm1& form) {
                 form.Img_GearsGreenClick();
                 Form2->ui->Btn_close->setFocus();
             } },
         { Qt::Key_F6,
             [](TForm1& form, Qt::KeyboardModifiers) {
-                return !form.FileProbFlag && form.ui->Red_Eng->font().pointSize() > TForm1::MinBoxFontSize;
+                return form.SettingsKeysWork() && form.ui->Red_Eng->font().pointSize() > TForm1::MinBoxFontSize;
             },
             [](TForm1& form) { form.StepFontSize(-1); } },
         { Qt::Key_F7,
             [](TForm1& form, Qt::KeyboardModifiers) {
-                return !form.FileProbFlag && form.ui->Red_Eng->font().pointSize() < TForm1::MaxBoxFontSize;
+                return form.SettingsKeysWork() && form.ui->Red_Eng->font().pointSize() < TForm1::MaxBoxFontSize;
             },
             [](TForm1& form) { form.StepFontSize(1); } },
-        { Qt::Key_F3, [](TForm1& form, Qt::KeyboardModifiers) { return !form.FileProbFlag; },
+        { Qt::Key_F3, [](TForm1& form, Qt::KeyboardModifiers) { return form.SettingsKeysWork(); },
             [](TForm1& form) { form.ChooseColour(ColourChoice::Form); } },
         { Qt::Key_F4,
             [](TForm1& form, Qt::KeyboardModifiers shift) {
-                return !shift.testFlag(Qt::AltModifier) && !form.FileProbFlag;
+                return !shift.testFlag(Qt::AltModifier) && form.SettingsKeysWork();
             },
             [](TForm1& form) { form.ChooseColour(ColourChoice::Boxes); } },
-        { Qt::Key_F5, [](TForm1& form, Qt::KeyboardModifiers) { return !form.FileProbFlag; },
+        { Qt::Key_F5, [](TForm1& form, Qt::KeyboardModifiers) { return form.SettingsKeysWork(); },
             [](TForm1& form) { form.ChooseColour(ColourChoice::Panel); } },
         { Qt::Key_Q,
             [](TForm1& form, Qt::KeyboardModifiers shift) {

@@ -57,6 +57,7 @@ void TForm1::ConnectPracticeTest()
     connect(ui->Btn_oops, &QPushButton::clicked, this, &TForm1::Btn_oopsClick);
     connect(ui->EdtTestQ, &QLineEdit::textChanged, this, &TForm1::EdtTestQChange);
     ControlColours::setBackground(ui->EdtTestQ, Colours::clWindow);
+    ControlColours::setText(ui->Lbl_TestQRefused, Colours::clMaroon);
     ui->EdtTestQ->installEventFilter(
         new KeyDownHook(this, [this](int key, Qt::KeyboardModifiers shift) { EdtTestQKeyDown(key, shift); }));
 }
@@ -195,6 +196,12 @@ void TForm1::ShowTestCountRefused()
                                            : QStringLiteral("A test needs at least 2 items");
     ControlColours::setBackground(ui->EdtTestQ, Colours::clYellow);
     ui->EdtTestQ->setToolTip(hint);
+    // Said where it is seen without hovering, in the room that Principal parts and the scores
+    // leave while no test runs. "Test" is the mode shown, whose window has no Principal parts
+    // (Enter in the box selects it without the mode switch, which would hide them).
+    ui->BtnPrincPart->hide();
+    ui->Lbl_TestQRefused->setText(hint);
+    ui->Lbl_TestQRefused->show();
     ui->EdtTestQ->setFocus();
     if (ui->EdtTestQ->isVisible())
         QToolTip::showText(ui->EdtTestQ->mapToGlobal(QPoint(0, ui->EdtTestQ->height())), hint, ui->EdtTestQ);
@@ -207,6 +214,7 @@ void TForm1::EdtTestQChange()
         return;
     ControlColours::setBackground(ui->EdtTestQ, Colours::clWindow);
     ui->EdtTestQ->setToolTip(QString());
+    ui->Lbl_TestQRefused->hide();
     QToolTip::hideText();
 }
 
@@ -227,9 +235,22 @@ void TForm1::EdtTestQKeyDown(int key, Qt::KeyboardModifiers)
 
 void TForm1::PanelClick()
 {
-    if (CurrentMode() == QLatin1String("Test"))
+    // The focus moves on before the panel hides; Qt would otherwise hand it to the next
+    // control in the tab order, where Enter would do something else entirely.
+    if (CurrentMode() == QLatin1String("Test")) {
         SetEnabled({ ui->Btn_correct, ui->Btn_oops }, true);
+        ui->Btn_correct->setFocus();
+    } else if (ui->Btn_next->isEnabled()) {
+        ui->Btn_next->setFocus();
+    }
     ui->Panel->hide();
+}
+
+void TForm1::FocusNextQuestion()
+{
+    // While a test runs the keyboard stays with the answer: the next question's panel.
+    if (CurrentMode() == QLatin1String("Test") && WorkingCount_PrevTest_Set && ui->Panel->isVisible())
+        ui->Panel->setFocus();
 }
 
 void TForm1::Btn_correctClick()
@@ -237,6 +258,7 @@ void TForm1::Btn_correctClick()
     Btn_NextClick();
     if (CurrentMode() == QLatin1String("Test"))
         SetEnabled({ ui->Btn_correct, ui->Btn_oops }, false);
+    FocusNextQuestion();
 }
 
 void TForm1::Btn_oopsClick()
@@ -245,6 +267,7 @@ void TForm1::Btn_oopsClick()
     Btn_NextClick();
     if (CurrentMode() == QLatin1String("Test"))
         SetEnabled({ ui->Btn_correct, ui->Btn_oops }, false);
+    FocusNextQuestion();
 }
 
 bool TForm1::ScoringStep()

@@ -42,8 +42,11 @@ void TForm1::CheckFileProblems()
     }
     case SourcesFile::Status::MissingAsterisk:
         FileProbFlag = true;
+        // An empty line (often one left at the end) is named as such: it has no asterisk to miss.
         SetNoticeLines({ QString(),
-            QStringLiteral("Asterisk [*] missing from line %1 of file <Sources.txt>.").arg(m_checked.faultyLine),
+            (m_checked.faultyLineEmpty ? QStringLiteral("Line %1 of file <Sources.txt> is empty.")
+                                       : QStringLiteral("Asterisk [*] missing from line %1 of file <Sources.txt>."))
+                .arg(m_checked.faultyLine),
             QString(), QStringLiteral("Correct the problem (Edit), then Reload.") });
         FileProblem();
         return;

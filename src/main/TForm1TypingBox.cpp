@@ -148,9 +148,22 @@ void TForm1::Lbl_GkEditorMouseLeave()
 
 void TForm1::ShowKeyMap()
 {
+    if (!FrmSPIonic->isVisible())
+        KeyMapFromTypingBox = focusWidget() == ui->RedSPIonic;
+    connect(FrmSPIonic, &TFrmSPIonic::closed, this, &TForm1::KeyMapClosed, Qt::UniqueConnection);
     CentreOnMainWindow(FrmSPIonic);
     FrmSPIonic->show();
     CentreOnMainWindow(FrmSPIonic); // again: the frame is known only once the window is shown
     FrmSPIonic->raise();
     FrmSPIonic->activateWindow();
+}
+
+void TForm1::KeyMapClosed()
+{
+    if (!KeyMapFromTypingBox || !ui->RedSPIonic->isEnabled())
+        return;
+    KeyMapFromTypingBox = false;
+    ui->RedSPIonic->setFocus();
+    // The main window's activation, which may come only now, would move the focus to Next.
+    RefocusTypingBox = !isActiveWindow();
 }

@@ -3,6 +3,7 @@
 #include "ui_TFrmSPIonic.h"
 
 #include <QPainter>
+#include <QHideEvent>
 #include <QResizeEvent>
 #include <QSvgRenderer>
 
@@ -25,6 +26,13 @@ void TFrmSPIonic::FormKeyDown(int key, Qt::KeyboardModifiers)
 {
     if (key == Qt::Key_Escape)
         close();
+}
+
+void TFrmSPIonic::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        emit closed();
 }
 
 void TFrmSPIonic::resizeEvent(QResizeEvent* event)

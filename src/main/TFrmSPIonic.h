@@ -24,8 +24,12 @@ public:
 
     static const QString ChartResource; // the key-map chart, drawn by tools/spionic_chart.py
 
+signals:
+    void closed(); // hidden by Esc, its close button or the program
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 };
 
 extern TFrmSPIonic* FrmSPIonic;

@@ -19,11 +19,6 @@ void selectMatching(QComboBox* list, const QString& value)
 {
     list->setCurrentIndex(list->findText(value, Qt::MatchFixedString));
 }
-
-void centreOn(QWidget* window, const QWidget* on)
-{
-    window->move(on->frameGeometry().center() - window->frameGeometry().center() + window->pos());
-}
 } // namespace
 
 const QStringList& TForm2::FontNames()
@@ -57,6 +52,13 @@ TForm2::TForm2(QWidget* parent)
     ui->CmbColTopBox->addItems(Colours::names());
     ui->CmbColBottomBox->addItems(Colours::names());
     ui->CmbFont->addItems(FontNames());
+
+    // Only "Ok" answers Enter pressed elsewhere: a dialog otherwise makes its first push button
+    // (a "Reset") the default, and Enter in a list would throw the chosen colour away. Enter on
+    // a focused button still clicks that button (the key preview does that for every window).
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(button == ui->Btn_close);
+    ui->Btn_close->setDefault(true);
 
     for (QWidget* clickable : { static_cast<QWidget*>(ui->Lbl_form), static_cast<QWidget*>(ui->Lbl_EngGk),
              static_cast<QWidget*>(ui->Lbl_panel), static_cast<QWidget*>(ui->ShpPanel),
@@ -163,10 +165,10 @@ void TForm2::ChooseColour(ColourChoice choice)
     Form1->SetColourFlags(choice);
     if (Form1->FileProbFlag)
         return;
-    const std::optional<QColor> chosen = Platform::chooseColour(this, ColorDialog2Colour, Form1->ColourDialogTitle());
+    const std::optional<QColor> chosen
+        = Platform::chooseColour(this, Colours::toQColor(Form1->CurrentColour(choice)), Form1->ColourDialogTitle());
     if (!chosen)
         return;
-    ColorDialog2Colour = *chosen;
     const TColor colour = Colours::fromQColor(*chosen);
     Form1->ApplyColour(choice, colour);
     if (choice == ColourChoice::Panel)
@@ -266,7 +268,7 @@ void TForm2::Check_QuotesAtStartupClick()
 
 void TForm2::ImgAboutClick()
 {
-    centreOn(Form7, this);
+    TForm1::CentreOn(Form7, this);
     Form7->exec();
 }
 

@@ -24,7 +24,6 @@ public:
     ~TForm2() override;
 
     std::unique_ptr<Ui::TForm2> ui;
-    QColor ColorDialog2Colour = Qt::black; // the dialog starts with the colour last chosen in it
 
     // The English fonts offered, in the list's order.
     static const QStringList& FontNames();

@@ -10,6 +10,9 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolTip>
@@ -116,6 +119,11 @@ TForm5::TForm5(QWidget* parent)
         if (m_hintHeld && !m_hintHeld->toolTip().isEmpty())
             QToolTip::showText(QCursor::pos(), m_hintHeld->toolTip(), m_hintHeld, QRect(), Hints::displayTime());
     });
+    // The rows stand side by side or one above the other: the lists scroll together.
+    connect(ui->ListEng->verticalScrollBar(), &QScrollBar::valueChanged, ui->ListGk->verticalScrollBar(),
+        &QScrollBar::setValue);
+    connect(ui->ListGk->verticalScrollBar(), &QScrollBar::valueChanged, ui->ListEng->verticalScrollBar(),
+        &QScrollBar::setValue);
     for (QTableView* list : { ui->ListEng, ui->ListGk }) {
         list->verticalHeader()->setMinimumSectionSize(1);
         list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -148,6 +156,15 @@ bool TForm5::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     const bool eng = watched == ui->ListEng || watched == ui->ListEng->viewport();
     const bool gk = watched == ui->ListGk || watched == ui->ListGk->viewport();
+    if ((eng || gk) && type == QEvent::ToolTip && watched != ui->ListEng && watched != ui->ListGk) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        return ShowCutRow(eng ? ui->ListEng : ui->ListGk, help->pos(), help->globalPos());
+    }
+    if ((type == QEvent::KeyPress) && (watched == ui->ListEng || watched == ui->ListGk)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier && GoToEnd(static_cast<QTableView*>(watched), key->key()))
+            return true;
+    }
     if ((eng || gk) && watched != ui->ListEng && watched != ui->ListGk) {
         // The right button is for Show / Hide: it must not select the row under it.
         if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
@@ -357,7 +374,7 @@ void TForm5::Vertical()
     ui->LblFontSizeListVert->show();
     ui->LblFontSizeListHor->hide();
     applyLayout(this, *ui, LastVertWidth == QLatin1String("narrow") ? VerticalNarrow : VerticalWide);
-    Form1->CentreOnMainWindow(this);
+    PlaceAfterLayout();
     SelectRow(LastIndex);
 }
 
@@ -372,8 +389,17 @@ void TForm5::Horizontal()
     ui->LblFontSizeListHor->show();
     ui->LblFontSizeListVert->hide();
     applyLayout(this, *ui, HorizontalLayout);
-    Form1->CentreOnMainWindow(this);
+    PlaceAfterLayout();
     SelectRow(LastIndex);
+}
+
+void TForm5::PlaceAfterLayout()
+{
+    // A window on show keeps its left and top edges where the user put them.
+    if (isVisible())
+        TForm1::KeepOnScreen(this);
+    else
+        Form1->CentreOnMainWindow(this);
 }
 
 void TForm5::RadVerClick()
@@ -478,6 +504,39 @@ void TForm5::RowHintDown(QTableView* list, bool showsEnglish, const QPoint& pos)
     // Qt wakes hints only for a mouse at rest with no button down: the held button shows it here.
     m_hintHeld = list;
     m_rowHintTimer->start(Hints::delay());
+}
+
+bool TForm5::ShowCutRow(QTableView* list, const QPoint& pos, const QPoint& globalPos)
+{
+    // The hint of a held mouse button has its own timing.
+    if (!list->toolTip().isEmpty())
+        return false;
+    const QModelIndex index = list->indexAt(pos);
+    const QString text = index.isValid() ? index.data().toString() : QString();
+    const QRect cell = list->visualRect(index);
+    // The room the view leaves for the text: the cell less the margins of its item.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    if (text.isEmpty() || QFontMetrics(list->font()).horizontalAdvance(text) <= cell.width() - 2 * margin) {
+        QToolTip::hideText();
+        return true;
+    }
+    // Rich text carries the font: a Greek row shows in SPIonic, never as its codes.
+    const QString html = QStringLiteral("<p style=\"white-space:pre-wrap; font-family:'%1'; font-size:%2pt\">%3</p>")
+                             .arg(list->font().family())
+                             .arg(list->font().pointSize())
+                             .arg(text.toHtmlEscaped());
+    QToolTip::showText(globalPos, html, list->viewport(), cell, Hints::displayTime());
+    return true;
+}
+
+bool TForm5::GoToEnd(QTableView* list, int key)
+{
+    if (key != Qt::Key_Home && key != Qt::Key_End)
+        return false;
+    const int rows = list->model()->rowCount();
+    if (rows > 0)
+        selectIn(list, key == Qt::Key_Home ? 0 : rows - 1);
+    return true;
 }
 
 void TForm5::RowHintUp(QTableView* list)

@@ -45,6 +45,7 @@ public:
     void FillLists(const ItemTable& table, int rows);
 
     void Vertical();
+    void PlaceAfterLayout(); // centred when opening, else kept where it stands, on the screen
     void Horizontal();
     bool RowsInRandomOrder() const; // "Randomize" reads "Regular"
 
@@ -103,6 +104,10 @@ private:
     void ChangeFontSize(int step, int limit, int highest, std::uint8_t& setting, QLabel* label);
     void ShowHide(QTableView* list);
     void RowHintDown(QTableView* list, bool showsEnglish, const QPoint& pos);
+    // A row cut short shows whole in a hint under the resting mouse, in the list's own font.
+    bool ShowCutRow(QTableView* list, const QPoint& pos, const QPoint& globalPos);
+    // Home and End go to the first and the last row (a table would go to its first column).
+    bool GoToEnd(QTableView* list, int key);
     void RowHintUp(QTableView* list);
     void ListsGreyed(bool greyed);
 };

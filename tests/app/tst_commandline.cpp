@@ -34,6 +34,8 @@ void TestCommandLine::options_data()
     QTest::newRow("nothing") << QStringList{} << true << 0 << "" << "" << "" << "";
     QTest::newRow("--version") << QStringList{ "--version" } << false << 0 << "Mnemora 3.1.1\n" << "" << "" << "";
     QTest::newRow("--help") << QStringList{ "--help" } << false << 0 << "--folder <dir>" << "" << "" << "";
+    QTest::newRow("--help example whole on its line")
+        << QStringList{ "--help" } << false << 0 << "\n  mnemora --import words.txt >> Sources.txt\n" << "" << "" << "";
     QTest::newRow("--folder") << QStringList{ "--folder", "/tmp/words" } << true << 0 << "" << "" << "/tmp/words" << "";
     QTest::newRow("--import") << QStringList{ "--import", "list.txt" } << false << 0 << "" << "" << "" << "list.txt";
     QTest::newRow("unknown option") << QStringList{ "--colour" } << false << 2 << "" << "Unknown option 'colour'." << "" << "";

@@ -155,9 +155,9 @@ void TestSettings::unusualValuesAreKeptAsWritten()
     QVERIFY(Platform::Testing::shown().isEmpty());
     QCOMPARE(Form1->FontSizeEng, 44); // 300 modulo 256
     QCOMPARE(ui.Red_Eng->font().pointSize(), 44);
-    // "red" is no name of the table: kept, colours nothing.
+    // "red" paints red, as the Settings window shows it, and is kept as written.
     QCOMPARE(Form1->FontColEnglish, QStringLiteral("red"));
-    QCOMPARE(ControlColours::text(ui.Red_Eng), Colours::clWindowText);
+    QCOMPARE(ControlColours::text(ui.Red_Eng), Colours::clRed);
     QCOMPARE(ControlColours::text(ui.Red_Gk), Colours::clGray);
 
     runAndClose();

@@ -88,7 +88,11 @@ void TestColours::namesAreExactAndComplete()
     }
     QCOMPARE(Colours::names(), expectedNames);
 
-    for (const char* other : { "grey", "Gray", "RED", "Black ", "", "clRed", "White" })
+    // Letter case does not count; spelling, spaces and other names do.
+    for (const auto& [written, colour] : QList<QPair<const char*, TColor>>{
+             { "grey", Colours::clGray }, { "RED", Colours::clRed }, { "nAVY", Colours::clNavy } })
+        QCOMPARE(Colours::fromName(QString::fromLatin1(written)), std::optional<TColor>(colour));
+    for (const char* other : { "Gray", "Black ", "", "clRed", "White" })
         QVERIFY2(!Colours::fromName(QString::fromLatin1(other)).has_value(), other);
 }
 

@@ -118,21 +118,26 @@ void TestSourcesFile::reportsFirstLineWithoutAsterisk_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("empty");
 
-    QTest::newRow("empty line at the end") << QByteArray("*A\r\ncat*ga&lh\r\n\r\n") << 3;
-    QTest::newRow("only a line break") << QByteArray("\r\n") << 1;
-    QTest::newRow("first of two faulty lines") << QByteArray("*A\nno star\nagain none\n") << 2;
-    QTest::newRow("last line without break") << QByteArray("*A\r\nx*y\r\nplain") << 3;
-    QTest::newRow("byte order mark on an empty first line") << QByteArray("\xEF\xBB\xBF\r\n*A\r\n") << 1;
+    QTest::newRow("empty line at the end") << QByteArray("*A\r\ncat*ga&lh\r\n\r\n") << 3 << true;
+    QTest::newRow("only a line break") << QByteArray("\r\n") << 1 << true;
+    QTest::newRow("empty line before one without asterisk") << QByteArray("*A\n\nno star\n") << 2 << true;
+    QTest::newRow("first of two faulty lines") << QByteArray("*A\nno star\n\n") << 2 << false;
+    QTest::newRow("a line of spaces is not empty") << QByteArray("*A\n  \n") << 2 << false;
+    QTest::newRow("last line without break") << QByteArray("*A\r\nx*y\r\nplain") << 3 << false;
+    QTest::newRow("byte order mark on an empty first line") << QByteArray("\xEF\xBB\xBF\r\n*A\r\n") << 1 << true;
 }
 
 void TestSourcesFile::reportsFirstLineWithoutAsterisk()
 {
     QFETCH(QByteArray, file);
     QFETCH(int, line);
+    QFETCH(bool, empty);
     const SourcesFile::ReadResult result = SourcesFile::parse(file);
     QCOMPARE(result.status, Status::MissingAsterisk);
     QCOMPARE(result.faultyLine, line);
+    QCOMPARE(result.faultyLineEmpty, empty);
     QCOMPARE(result.contents.items.count(), 0);
 }
 

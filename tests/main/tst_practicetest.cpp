@@ -4,6 +4,7 @@
 #include "app/Platform.h"
 #include "data/Random.h"
 #include "data/Score.h"
+#include "collections/TForm8.h"
 #include "main/TForm3.h"
 #include "support/TestSupport.h"
 #include "ui_TForm3.h"
@@ -95,6 +96,8 @@ private slots:
     void testChosenAgainStartsAfresh();
     void enterInTestBox_data();
     void enterInTestBox();
+    void keyboardStaysWithTheAnswerDuringATest_data();
+    void keyboardStaysWithTheAnswerDuringATest();
     void greekOnTopStaysWhenPreviousModeIsEmpty();
     void pageDownAnswersInPracticeOnly();
     void twoItemsInPracticeAndTest();
@@ -368,6 +371,17 @@ void TestPracticeTest::refusedCountIsShownAndLeavesNoFlags()
     // The box itself says why no test starts; nothing of Practice is left to click.
     QCOMPARE(ControlColours::background(ui().EdtTestQ), Colours::clYellow);
     QCOMPARE(ui().EdtTestQ->toolTip(), QStringLiteral("Enter a number from 2 to 5"));
+    // The reason shows without hovering, over no control that is on show.
+    QVERIFY(ui().Lbl_TestQRefused->isVisible());
+    QCOMPARE(ui().Lbl_TestQRefused->text(), QStringLiteral("Enter a number from 2 to 5"));
+    const QRect reason = ui().Lbl_TestQRefused->geometry();
+    QVERIFY(Form1->rect().contains(reason));
+    for (QWidget* other : Form1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != ui().Lbl_TestQRefused && other->isVisible())
+            QVERIFY2(!other->geometry().intersects(reason), qPrintable(other->objectName()));
+    }
+    // It is wide enough to be read whole.
+    QVERIFY(ui().Lbl_TestQRefused->heightForWidth(reason.width()) <= reason.height());
     for (QWidget* hidden : std::initializer_list<QWidget*>{
              ui().Panel, ui().Btn_oops, ui().Btn_correct, ui().Gauge, ui().Lbl_pc, ui().Pnl_right, ui().Lbl_TestProg })
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
@@ -381,6 +395,7 @@ void TestPracticeTest::refusedCountIsShownAndLeavesNoFlags()
     QTest::keyClick(ui().Btn_next, Qt::Key_Escape);
     QCOMPARE(ControlColours::background(ui().EdtTestQ), Colours::clWindow);
     QCOMPARE(ui().EdtTestQ->toolTip(), QString());
+    QVERIFY(ui().Lbl_TestQRefused->isHidden());
     QTest::mouseClick(ui().Btn_next, Qt::LeftButton);
     QCOMPARE(counter(), QStringLiteral("2 of 5"));
     chooseMode("Practice");
@@ -398,6 +413,7 @@ void TestPracticeTest::refusalHintGoesWithItsText()
     ui().EdtTestQ->setFocus();
     QTest::keyClick(ui().EdtTestQ, Qt::Key_Backspace);
     QCOMPARE(ControlColours::background(ui().EdtTestQ), Colours::clWindow);
+    QVERIFY(ui().Lbl_TestQRefused->isHidden());
     QCOMPARE(ui().EdtTestQ->toolTip(), QString());
     QTest::keyClick(ui().EdtTestQ, Qt::Key_Return);
     verifyTestRunning(4, 12);
@@ -641,6 +657,38 @@ void TestPracticeTest::enterInTestBox()
     verifyTestRunning(questions, 12);
     QCOMPARE(Form1->focusWidget(), ui().Panel);
     QCOMPARE(ui().Btn_next->height(), TForm1::HalfNextHeight);
+}
+
+void TestPracticeTest::keyboardStaysWithTheAnswerDuringATest_data()
+{
+    QTest::addColumn<bool>("revealByKey");
+    QTest::newRow("\"?\" clicked") << false;
+    QTest::newRow("\"?\" by Enter") << true;
+}
+
+void TestPracticeTest::keyboardStaysWithTheAnswerDuringATest()
+{
+    QFETCH(bool, revealByKey);
+    choose("Twelve");
+    ui().EdtTestQ->setFocus();
+    QTest::keyClicks(ui().EdtTestQ, "3");
+    QTest::keyClick(ui().EdtTestQ, Qt::Key_Return);
+    verifyTestRunning(3, 12);
+    for (int question = 1; question <= 2; ++question) {
+        QCOMPARE(Form1->focusWidget(), ui().Panel);
+        if (revealByKey)
+            QTest::keyClick(ui().Panel, Qt::Key_Return);
+        else
+            QTest::mouseClick(ui().Panel, Qt::LeftButton);
+        QVERIFY(ui().Panel->isHidden());
+        // The answer is shown; Enter now says "Correct", and opens no other window.
+        QCOMPARE(Form1->focusWidget(), ui().Btn_correct);
+        QVERIFY(ui().Btn_correct->isVisible() && ui().Btn_correct->isEnabled());
+        QTest::keyClick(Form1->focusWidget(), Qt::Key_Return);
+        QCOMPARE(Form1->RightSoFar, question);
+        QVERIFY(Form8->isHidden());
+        QVERIFY(Form1->focusWidget()->isVisible());
+    }
 }
 
 void TestPracticeTest::greekOnTopStaysWhenPreviousModeIsEmpty()

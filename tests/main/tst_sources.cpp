@@ -49,6 +49,7 @@ private slots:
     void choosingGathersHeadingsOfTheSameExactName();
     void tooFewItemsNotices_data();
     void tooFewItemsNotices();
+    void asteriskNoticeThenReloadAfterFix_data();
     void asteriskNoticeThenReloadAfterFix();
     void reloadAfterFileDisappearedWritesSampleAgain();
     void unreadableFileIsReportedAndNothingWritten();
@@ -160,14 +161,24 @@ void TestSources::tooFewItemsNotices()
     QCOMPARE(ControlColours::text(ui().Lbl_TestQ), Colours::clWindowText);
 }
 
+void TestSources::asteriskNoticeThenReloadAfterFix_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("empty line at the end")
+        << QByteArray("*A\r\nfine*ok\r\n\r\n") << "Line 3 of file <Sources.txt> is empty.";
+    QTest::newRow("line without asterisk")
+        << QByteArray("*A\r\nfine*ok\r\nnot fine\r\n") << "Asterisk [*] missing from line 3 of file <Sources.txt>.";
+}
+
 void TestSources::asteriskNoticeThenReloadAfterFix()
 {
-    Program::writeFile(m_program->file("Sources.txt"), "*A\r\nfine*ok\r\n\r\n");
+    QFETCH(QByteArray, file);
+    QFETCH(QString, problem);
+    Program::writeFile(m_program->file("Sources.txt"), file);
     QTest::mouseClick(ui().Btn_reload, Qt::LeftButton);
     QVERIFY(Form1->FileProbFlag);
-    QCOMPARE(ui().Red_fileprob->toPlainText(),
-        QStringLiteral(
-            "\nAsterisk [*] missing from line 3 of file <Sources.txt>.\n\nCorrect the problem (Edit), then Reload."));
+    QCOMPARE(ui().Red_fileprob->toPlainText(), "\n" + problem + "\n\nCorrect the problem (Edit), then Reload.");
     QVERIFY(Platform::Testing::shown().isEmpty());
     // The tables keep their content while the file is faulty; the source box is emptied.
     QCOMPARE(Form1->ItemCount, 13);

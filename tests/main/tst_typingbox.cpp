@@ -8,6 +8,7 @@
 #include "ui_TFrmSPIonic.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -66,6 +67,8 @@ private slots:
     void sizeIsWrittenBackToSettings();
     void keyMapOpensCentredAndEscClosesIt_data();
     void keyMapOpensCentredAndEscClosesIt();
+    void keyMapGivesTheTypingFocusBack_data();
+    void keyMapGivesTheTypingFocusBack();
     void keyMapNotOpenedWhileSourcesFileHasAProblem();
     void keyMapChartFillsTheWindow();
     void labelOffersTheKeyMapOnlyWhileTheBoxIsUsable();
@@ -186,11 +189,55 @@ void TestTypingBox::keyMapOpensCentredAndEscClosesIt()
         rightClick(ui().Lbl_GkEditor);
     QVERIFY(FrmSPIonic->isVisible());
     QVERIFY(!FrmSPIonic->isModal());
-    QCOMPARE(centre(FrmSPIonic), centre(Form1));
+    // Centred, as far as the screen allows: a window taller than the screen keeps its title bar on it.
+    QCOMPARE(centre(FrmSPIonic).x(), centre(Form1).x());
+    const QRect area = FrmSPIonic->screen()->availableGeometry();
+    if (FrmSPIonic->frameGeometry().height() <= area.height())
+        QVERIFY(area.contains(FrmSPIonic->frameGeometry()));
+    else
+        QCOMPARE(FrmSPIonic->frameGeometry().top(), area.top());
     QCOMPARE(FrmSPIonic->windowTitle(), QStringLiteral("SPIonic Keyboard Mapping"));
     QTest::keyClick(FrmSPIonic, Qt::Key_Escape);
     QVERIFY(FrmSPIonic->isHidden());
     QVERIFY(Form1->isVisible());
+}
+
+void TestTypingBox::keyMapGivesTheTypingFocusBack_data()
+{
+    QTest::addColumn<bool>("byCtrlG"); // else a right-click in the box
+    QTest::addColumn<bool>("byEsc"); // else its close button
+    QTest::newRow("Ctrl+G, Esc") << true << true;
+    QTest::newRow("Ctrl+G, close button") << true << false;
+    QTest::newRow("right-click, Esc") << false << true;
+    QTest::newRow("right-click, close button") << false << false;
+}
+
+void TestTypingBox::keyMapGivesTheTypingFocusBack()
+{
+    QFETCH(bool, byCtrlG);
+    QFETCH(bool, byEsc);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    const QString counterBefore = ui().Panel_itemno->text();
+    QTest::mouseClick(ui().RedSPIonic->viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), ui().RedSPIonic);
+    if (byCtrlG)
+        QTest::keyClick(ui().RedSPIonic, Qt::Key_G, Qt::ControlModifier);
+    else
+        rightClick(ui().RedSPIonic->viewport());
+    QVERIFY(QTest::qWaitForWindowActive(FrmSPIonic));
+    if (byEsc)
+        QTest::keyClick(FrmSPIonic, Qt::Key_Escape);
+    else
+        FrmSPIonic->close();
+    QVERIFY(FrmSPIonic->isHidden());
+    // The main window becomes active again, which runs its activation step.
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(QApplication::focusWidget(), ui().RedSPIonic);
+    // Typing goes on in the box; Space is a space there, not a click on Next.
+    QTest::keyClicks(QApplication::focusWidget(), "a b");
+    QCOMPARE(ui().RedSPIonic->toPlainText(), QStringLiteral("a b"));
+    QCOMPARE(ui().Panel_itemno->text(), counterBefore);
 }
 
 void TestTypingBox::keyMapNotOpenedWhileSourcesFileHasAProblem()

@@ -65,6 +65,7 @@ private slots:
     void cleanup();
 
     void openedFromSettingsPicture();
+    void centredFromTheFirstOpening();
     void closesWithEnterOrEsc_data();
     void closesWithEnterOrEsc();
     void leavingAlwaysRemovesUnderline();
@@ -115,6 +116,34 @@ void TestAboutWindow::openedFromSettingsPicture()
     QTest::keyClick(Form1, Qt::Key_F1);
     QVERIFY(settingsOpened);
     QVERIFY(aboutOpened);
+}
+
+void TestAboutWindow::centredFromTheFirstOpening()
+{
+    QList<QPoint> offsets;
+    bool settingsOpened = false;
+    onNextModal(
+        [&offsets](QDialog&) {
+            for (int opening = 0; opening < 2; ++opening) {
+                bool aboutOpened = false;
+                onNextModal(
+                    [&offsets](QDialog& dialog) {
+                        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+                        offsets << Form7->frameGeometry().center() - Form2->frameGeometry().center();
+                    },
+                    &aboutOpened);
+                QTest::mouseClick(Form2->ui->ImgAbout, Qt::LeftButton);
+                QVERIFY(aboutOpened);
+            }
+        },
+        &settingsOpened);
+    QTest::keyClick(Form1, Qt::Key_F1);
+    QVERIFY(settingsOpened);
+    QCOMPARE(offsets.size(), 2);
+    // Within the rounding of two centres, the first time as every later time.
+    for (const QPoint& offset : offsets)
+        QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+            qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestAboutWindow::closesWithEnterOrEsc_data()

@@ -12,6 +12,9 @@
 
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <QToolTip>
 
@@ -112,7 +115,28 @@ const std::map<QString, Geometry> Layouts{
     { "horizontal", { 730, { 18, 14, 687, 257 }, { 18, 286, 687, 256 }, 126, 310, 495, 269, 368, 614 } },
 };
 
-void verifyLayout(const QString& name)
+// The window's frame lies wholly on the screen; one taller than the screen has its top on it.
+void verifyOnScreen()
+{
+    const QRect area = Form5->screen()->availableGeometry();
+    QRect frame = Form5->frameGeometry();
+    if (frame.height() > area.height()) {
+        QCOMPARE(frame.top(), area.top());
+        frame.setHeight(area.height());
+    }
+    QVERIFY2(area.contains(frame),
+        qPrintable(QStringLiteral("frame %1,%2 %3x%4 outside the screen %5x%6")
+                       .arg(Form5->frameGeometry().x())
+                       .arg(Form5->frameGeometry().y())
+                       .arg(Form5->frameGeometry().width())
+                       .arg(Form5->frameGeometry().height())
+                       .arg(area.width())
+                       .arg(area.height())));
+}
+
+// After an opening the window is centred on the main window; after a layout change it stays
+// where it stood.
+void verifyLayout(const QString& name, bool opened = false)
 {
     const Geometry& g = Layouts.at(name);
     const bool vertical = name != "horizontal";
@@ -141,8 +165,26 @@ void verifyLayout(const QString& name)
         QCOMPARE(list().BtnUpVert->x(), 18);
     else
         QCOMPARE(list().LblFontSizeListHor->x(), 68);
-    // Centred on the main window.
-    QCOMPARE(Form5->frameGeometry().center(), Form1->frameGeometry().center());
+    if (opened) {
+        // Centred as far as the screen allows; a window taller than the screen keeps its title bar on it.
+        const QRect area = Form5->screen()->availableGeometry();
+        QCOMPARE(Form5->frameGeometry().center().x(), Form1->frameGeometry().center().x());
+        const QRect frame = Form5->frameGeometry();
+        // Off centre only where it meets the screen's edge.
+        QVERIFY(qAbs(frame.center().y() - Form1->frameGeometry().center().y()) <= 1 || frame.top() == area.top()
+            || frame.bottom() == area.bottom());
+    }
+    verifyOnScreen();
+}
+
+// After a layout change the top edge stays, and the left edge moves only when the wider window
+// needs the room.
+void verifyKeptWhereItStood(const QRect& before)
+{
+    const QRect area = Form5->screen()->availableGeometry();
+    const QRect after = Form5->frameGeometry();
+    QCOMPARE(after.top(), std::max(area.top(), std::min(before.top(), area.bottom() + 1 - after.height())));
+    QCOMPARE(after.left(), std::min(before.left(), area.right() + 1 - after.width()));
 }
 
 void chooseLayout(const QString& name)
@@ -195,6 +237,8 @@ private slots:
     void sizesOutsideTheRangeAreShownWithinIt();
     void layoutsApplyTheirGeometry_data();
     void layoutsApplyTheirGeometry();
+    void keptOnScreenWhereTheUserPutIt_data();
+    void keptOnScreenWhereTheUserPutIt();
     void layoutAndWidthRememberedAcrossClosing_data();
     void layoutAndWidthRememberedAcrossClosing();
     void greekOnTopSwapsFontsAndHints_data();
@@ -207,6 +251,12 @@ private slots:
     void itemPanelFitsSevenFigureCounts();
     void returningKeepsRandomRows();
     void mainWindowItemUntouched();
+    void homeAndEndGoToFirstAndLastRow_data();
+    void homeAndEndGoToFirstAndLastRow();
+    void listsScrollTogether();
+    void hidingAColumnLeavesItsScrollBarsAlone();
+    void cutRowShowsWholeInItsListsFont_data();
+    void cutRowShowsWholeInItsListsFont();
 
 private:
     std::unique_ptr<Program> m_program;
@@ -485,18 +535,48 @@ void TestListSource::layoutsApplyTheirGeometry()
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, layouts);
     openList();
-    verifyLayout("narrow");
+    verifyLayout("narrow", true);
     clickRow(list().ListGk, 6);
     for (int step = 0; step < clicks.size(); ++step) {
         const QString& button = clicks.at(step);
         const std::map<QString, QAbstractButton*> buttons{ { "width", list().BtnVertWidth },
             { "Vertical", list().RadVer }, { "Horizontal", list().RadHor } };
+        const QRect before = Form5->frameGeometry();
         click(buttons.at(button));
         verifyLayout(layouts.at(step));
+        verifyKeptWhereItStood(before);
         // The row last clicked stays selected.
         QCOMPARE(list().ListEng->currentIndex().row(), 6);
         QCOMPARE(list().ListGk->currentIndex().row(), 6);
         QCOMPARE(list().PnlItem->text(), QString("7 / 40"));
+    }
+}
+
+void TestListSource::keptOnScreenWhereTheUserPutIt_data()
+{
+    // Where the main window stands, and where the user then drags the list to.
+    QTest::addColumn<QPoint>("mainAt");
+    QTest::addColumn<QPoint>("draggedTo");
+    QTest::newRow("main window at the top") << QPoint(20, 0) << QPoint(30, 10);
+    QTest::newRow("main window at the bottom right") << QPoint(300, 500) << QPoint(250, 20);
+    QTest::newRow("list dragged to the right edge") << QPoint(20, 100) << QPoint(320, 0);
+}
+
+void TestListSource::keptOnScreenWhereTheUserPutIt()
+{
+    QFETCH(QPoint, mainAt);
+    QFETCH(QPoint, draggedTo);
+    Form1->move(mainAt);
+    openList();
+    verifyOnScreen();
+    Form5->move(draggedTo);
+    for (QAbstractButton* button : { static_cast<QAbstractButton*>(list().BtnVertWidth),
+             static_cast<QAbstractButton*>(list().RadHor), static_cast<QAbstractButton*>(list().RadVer),
+             static_cast<QAbstractButton*>(list().BtnVertWidth) }) {
+        const QRect before = Form5->frameGeometry();
+        click(button);
+        verifyOnScreen();
+        verifyKeptWhereItStood(before);
     }
 }
 
@@ -527,7 +607,7 @@ void TestListSource::layoutAndWidthRememberedAcrossClosing()
     QCOMPARE(Form5->LastLayout, layout == "horizontal" ? QChar('H') : QChar('V'));
 
     openList();
-    verifyLayout(layout);
+    verifyLayout(layout, true);
     // Each opening starts again at the first row.
     QCOMPARE(list().ListEng->currentIndex().row(), 0);
     QCOMPARE(list().PnlItem->text(), QString("1 / 40"));
@@ -743,6 +823,104 @@ void TestListSource::mainWindowItemUntouched()
     for (int i = 1; i <= Form1->RandomItemsTillNow(); ++i)
         after << Form1->Arr_random.entry(i);
     QCOMPARE(after, drawn);
+}
+
+void TestListSource::homeAndEndGoToFirstAndLastRow_data()
+{
+    QTest::addColumn<bool>("greekList");
+    QTest::newRow("English list") << false;
+    QTest::newRow("Greek list") << true;
+}
+
+void TestListSource::homeAndEndGoToFirstAndLastRow()
+{
+    QFETCH(bool, greekList);
+    openList();
+    QTableView* view = greekList ? list().ListGk : list().ListEng;
+    clickRow(view, 5);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_End);
+    QCOMPARE(list().ListEng->currentIndex().row(), 39);
+    QCOMPARE(list().ListGk->currentIndex().row(), 39);
+    QCOMPARE(list().PnlItem->text(), QString("40 / 40"));
+    QTest::keyClick(view, Qt::Key_Home);
+    QCOMPARE(list().ListEng->currentIndex().row(), 0);
+    QCOMPARE(list().ListGk->currentIndex().row(), 0);
+    QCOMPARE(list().PnlItem->text(), QString("1 / 40"));
+}
+
+void TestListSource::listsScrollTogether()
+{
+    openList();
+    auto wheel = [](QTableView* view, int steps) {
+        const QPointF at(20, 20);
+        QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    wheel(list().ListEng, -3);
+    QVERIFY(list().ListEng->verticalScrollBar()->value() > 0);
+    QCOMPARE(list().ListGk->verticalScrollBar()->value(), list().ListEng->verticalScrollBar()->value());
+    // Rows beside each other stay the same item.
+    QCOMPARE(list().ListGk->rowAt(5), list().ListEng->rowAt(5));
+    wheel(list().ListGk, 1);
+    QCOMPARE(list().ListEng->verticalScrollBar()->value(), list().ListGk->verticalScrollBar()->value());
+    QCOMPARE(list().ListGk->rowAt(5), list().ListEng->rowAt(5));
+}
+
+void TestListSource::hidingAColumnLeavesItsScrollBarsAlone()
+{
+    openList();
+    for (QTableView* view : { list().ListEng, list().ListGk }) {
+        click(view == list().ListEng ? list().BtnShowHideEng : list().BtnShowHideGk);
+        QCOMPARE(view->palette().color(QPalette::Text), QColor(Qt::white));
+        const QList<QScrollBar*> bars = view->findChildren<QScrollBar*>();
+        QVERIFY(!bars.isEmpty());
+        for (QScrollBar* bar : bars) {
+            for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+                QCOMPARE(bar->palette().color(role), QApplication::palette(bar).color(role));
+        }
+    }
+}
+
+void TestListSource::cutRowShowsWholeInItsListsFont_data()
+{
+    QTest::addColumn<bool>("greekList");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("whole"); // empty: the row shows whole, and no hint comes
+    const QString longEnglish = "a long English text & more, far wider than the narrow list can show";
+    const QString longGreek = "a)gge/llw kai\\ le/gw kai\\ le&wn kai\\ a)lw&phc kai\\ i3ppov";
+    QTest::newRow("English cut short") << false << 0 << longEnglish;
+    QTest::newRow("Greek cut short") << true << 0 << longGreek;
+    QTest::newRow("English whole") << false << 1 << QString();
+    QTest::newRow("Greek whole") << true << 1 << QString();
+}
+
+void TestListSource::cutRowShowsWholeInItsListsFont()
+{
+    QFETCH(bool, greekList);
+    QFETCH(int, row);
+    QFETCH(QString, whole);
+    Program::writeFile(m_program->file("Sources.txt"),
+        "*Long\r\na long English text & more, far wider than the narrow list can show*"
+        "a)gge/llw kai\\ le/gw kai\\ le&wn kai\\ a)lw&phc kai\\ i3ppov\r\nshort*le&wn\r\n");
+    QTest::mouseClick(main().Btn_reload, Qt::LeftButton);
+    QCOMPARE(Form1->WorkingCount, 2);
+    openList();
+    QTableView* view = greekList ? list().ListGk : list().ListEng;
+    QToolTip::hideText();
+    const QPoint at = rowRect(view, row).center();
+    QHelpEvent hover(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &hover);
+    if (whole.isEmpty()) {
+        QVERIFY(!QToolTip::isVisible());
+        return;
+    }
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(whole.toHtmlEscaped()), qPrintable(QToolTip::text()));
+    QVERIFY2(QToolTip::text().contains(QStringLiteral("font-family:'%1'").arg(view->font().family())),
+        qPrintable(QToolTip::text()));
+    QCOMPARE(view->font().family(), greekList ? QString("SPIonic") : Form1->FontType);
 }
 
 QTEST_MAIN(TestListSource)

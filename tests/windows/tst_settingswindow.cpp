@@ -10,6 +10,8 @@
 #include "windows/TForm2.h"
 
 #include <QDir>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTest>
 
 using StudyModes::onNextModal;
@@ -157,7 +159,7 @@ private slots:
     void listsMatchWithoutCaseAndRunNoHandler();
     void colourDialogTitleAndTarget_data();
     void colourDialogTitleAndTarget();
-    void eachDialogStartsFromItsLastColourAndCancelChangesNothing();
+    void eachDialogStartsFromTheColourInUseAndCancelChangesNothing();
     void fontSizeStaysWithinLimits_data();
     void fontSizeStaysWithinLimits();
     void fileProblemBlocksDialogAndSizesOnly();
@@ -165,8 +167,13 @@ private slots:
     void changesReachSettingsFileAndComeBack();
     void closesWithOkEnterOrEscKeepingChanges_data();
     void closesWithOkEnterOrEscKeepingChanges();
+    void textColourPaintsTheTextOnly();
+    void enterOutsideAButtonActsAsOk_data();
+    void enterOutsideAButtonActsAsOk();
     void gearsOpenItCentredAndOkIsActiveAfterwards();
     void altF4ClosesWithoutColourDialog();
+    void settingsKeysDoNothingWithoutTheFont_data();
+    void settingsKeysDoNothingWithoutTheFont();
 
 private:
     std::unique_ptr<Program> m_program;
@@ -254,6 +261,18 @@ void TestSettingsWindow::listsMatchWithoutCaseAndRunNoHandler()
     QCOMPARE(Form1->FontColGreek, bottom);
     QCOMPARE(Form1->ui->Red_Eng->font().family(), font);
     QCOMPARE(Form1->QuoteDisplay, QStringLiteral("QuoteAtStartupYes"));
+    // The boxes are painted in the colour the lists show, or keep their text colour without one.
+    const auto painted = [](const QString& shown) {
+        return shown.isEmpty() ? Colours::clWindowText : *Colours::fromName(shown);
+    };
+    QCOMPARE(ControlColours::text(Form1->ui->Red_Eng), painted(topShown));
+    QCOMPARE(ControlColours::text(Form1->ui->Red_Gk), painted(bottomShown));
+    // Names are written back as they were read.
+    Form1->close();
+    const QStringList written = QString::fromLatin1(Program::readFile(m_program->file("Settings.ini"))).split("\r\n");
+    QVERIFY(written.size() > 10);
+    QCOMPARE(written[8], top);
+    QCOMPARE(written[9], bottom);
 }
 
 void TestSettingsWindow::colourDialogTitleAndTarget_data()
@@ -306,7 +325,7 @@ void TestSettingsWindow::colourDialogTitleAndTarget()
         choice == ColourChoice::Panel ? painted : Colours::clCream);
 }
 
-void TestSettingsWindow::eachDialogStartsFromItsLastColourAndCancelChangesNothing()
+void TestSettingsWindow::eachDialogStartsFromTheColourInUseAndCancelChangesNothing()
 {
     m_program = start(QByteArray());
     QVERIFY(m_program);
@@ -330,9 +349,11 @@ void TestSettingsWindow::eachDialogStartsFromItsLastColourAndCancelChangesNothin
     setNextColour(std::nullopt);
     QTest::keyClick(mainWindowFocus(), Qt::Key_F4);
 
-    // The main window's dialog and the Settings window's each remember their own last choice;
-    // a cancelled dialog is not a choice.
-    const QList<QColor> starts{ Qt::black, red, Qt::black, Qt::black, blue, red };
+    // Every dialog, from either window, opens at the colour of what it changes, so Enter keeps
+    // it; a cancelled dialog changes nothing.
+    const QColor face = Colours::toQColor(Colours::clBtnFace), window = Colours::toQColor(Colours::clWindow),
+                 cream = Colours::toQColor(Colours::clCream);
+    const QList<QColor> starts{ face, cream, window, cream, red, window };
     QCOMPARE(Platform::Testing::colourStarts(), starts);
     verifyColours(Colours::fromQColor(red), Colours::clWindow, Colours::fromQColor(blue));
 }
@@ -509,10 +530,70 @@ void TestSettingsWindow::closesWithOkEnterOrEscKeepingChanges()
     QCOMPARE(colourOf(ColourChoice::Panel), Colours::clCream);
 }
 
+void TestSettingsWindow::textColourPaintsTheTextOnly()
+{
+    m_program = start(QByteArray());
+    QVERIFY(m_program);
+    withSettings([] {
+        choose(ui2().CmbColTopBox, "Red");
+        choose(ui2().CmbColBottomBox, "Yellow");
+    });
+    for (QTextEdit* box : { Form1->ui->Red_Eng, Form1->ui->Red_Gk }) {
+        QCOMPARE(box->palette().color(QPalette::Text),
+            Colours::toQColor(box == Form1->ui->Red_Eng ? Colours::clRed : Colours::clYellow));
+        const QList<QScrollBar*> bars = box->findChildren<QScrollBar*>();
+        QVERIFY(!bars.isEmpty());
+        for (QScrollBar* bar : bars) {
+            for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+                QCOMPARE(bar->palette().color(role), QApplication::palette(bar).color(role));
+        }
+    }
+}
+
+void TestSettingsWindow::enterOutsideAButtonActsAsOk_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<TColor>("form");
+    QTest::newRow("top colour list") << "CmbColTopBox" << true << Colours::clRed;
+    QTest::newRow("bottom colour list") << "CmbColBottomBox" << true << Colours::clRed;
+    QTest::newRow("font list") << "CmbFont" << true << Colours::clRed;
+    QTest::newRow("quote check box") << "Check_QuotesAtStartup" << true << Colours::clRed;
+    // Enter on a focused button clicks that button, and "Reset" leaves the window open.
+    QTest::newRow("Reset of F3") << "Btn_resetF3" << false << Colours::clBtnFace;
+    QTest::newRow("Reset of F4") << "Btn_resetF4" << false << Colours::clRed;
+}
+
+void TestSettingsWindow::enterOutsideAButtonActsAsOk()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, closes);
+    QFETCH(TColor, form);
+    m_program = start(settingsWith({ { 1, "255" }, { 13, "QuoteAtStartupYes" } }));
+    QVERIFY(m_program);
+    bool closed = false;
+    withSettings([&] {
+        auto* widget = Form2->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        widget->setFocus();
+        QCOMPARE(focused(), widget);
+        QTest::keyClick(widget, Qt::Key_Return);
+        closed = Form2->isHidden();
+    });
+    QCOMPARE(closed, closes);
+    QCOMPARE(colourOf(ColourChoice::Form), form);
+    QVERIFY(ui2().Check_QuotesAtStartup->isChecked());
+    QCOMPARE(Form1->QuoteDisplay, QStringLiteral("QuoteAtStartupYes"));
+    for (auto* button : Form2->findChildren<QPushButton*>())
+        QVERIFY2(button->autoDefault() == (button == ui2().Btn_close), qPrintable(button->objectName()));
+}
+
 void TestSettingsWindow::gearsOpenItCentredAndOkIsActiveAfterwards()
 {
     m_program = start(QByteArray());
     QVERIFY(m_program);
+    // Far enough from the screen's edges for the centred window to fit on it.
+    Form1->move(20, 120);
     QCOMPARE(Form1->ui->Img_GearsGreen->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(Form1->ui->Img_GearsGreen->toolTip(), QStringLiteral("Settings (F1)"));
     withSettings(
@@ -542,6 +623,34 @@ void TestSettingsWindow::altF4ClosesWithoutColourDialog()
     QVERIFY(Platform::Testing::colourTitles().isEmpty());
     QVERIFY(!Form1->F4Pressed);
     QCOMPARE(Program::readFile(m_program->file("Settings.ini")), TextLines::joinCrLf(DefaultLines));
+}
+
+void TestSettingsWindow::settingsKeysDoNothingWithoutTheFont_data()
+{
+    QTest::addColumn<QString>("key");
+    for (const char* key : { "F1", "F3", "F4", "F5", "F6", "F7" })
+        QTest::newRow(key) << key;
+}
+
+void TestSettingsWindow::settingsKeysDoNothingWithoutTheFont()
+{
+    QFETCH(QString, key);
+    // The run reads no Settings.ini, so it must offer no change that it would not keep.
+    m_program = std::make_unique<Program>(Program::Options{ false, Vocabulary, true },
+        [](const QString& folder) { Program::writeFile(QDir(folder).filePath("Settings.ini"), settingsWith({ { 4, "20" } })); });
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QVERIFY(Form1->SPIonicNotInstalled);
+    const int size = Form1->ui->Red_Eng->font().pointSize();
+    bool opened = false;
+    onNextModal([](QDialog&) {}, &opened);
+    QTest::keyClick(mainWindowFocus(), Qt::Key(keyNamed(key)));
+    QTest::qWait(10); // the check for a modal window runs from the event loop
+    QVERIFY(!opened);
+    QVERIFY(Form2->isHidden());
+    QVERIFY(Platform::Testing::colourTitles().isEmpty());
+    QCOMPARE(Form1->ui->Red_Eng->font().pointSize(), size);
+    verifyColours(Colours::clBtnFace, Colours::clWindow, Colours::clCream);
 }
 
 QTEST_MAIN(TestSettingsWindow)
