@@ -10,6 +10,7 @@
 #include "data/WordListImport.h"
 
 #include <cstdint>
+#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -30,11 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(read.status == SourcesFile::Status::Sound);
     FUZZ_CHECK(read.contents.headings.size() == headings);
     FUZZ_CHECK(read.contents.items.count() + headings == result.lines.size());
-    // A heading comes only from a heading line of the list.
+    // A heading comes only from a heading line of the list. A list with a UTF-16 byte-order mark
+    // is decoded before it is split, so its lines cannot be counted byte by byte here.
+    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff"))
+        return 0;
     int listHeadings = 0;
     const TextLines::FileText text = TextLines::fromFile(bytes);
     TextLines::forEachLine(text.bytes, [&](const char* line, qsizetype length) {
-        if (length > 0 && line[0] == '*')
+        // A byte-order mark before the asterisk is dropped by the import, as at a file's start.
+        const bool marked = length >= 3 && std::memcmp(line, "\xef\xbb\xbf", 3) == 0;
+        if (marked ? length > 3 && line[3] == '*' : length > 0 && line[0] == '*')
             ++listHeadings;
         return true;
     });
