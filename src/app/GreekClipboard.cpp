@@ -68,23 +68,10 @@ QString pasted(const QMimeData* data, QStringList* dropped)
         return {};
     if (data->hasFormat(MimeType))
         return QString::fromUtf8(data->data(MimeType));
-    const QString text = data->text();
-    QString out;
-    for (qsizetype i = 0; i < text.size();) {
-        qsizetype j = i;
-        const bool ascii = text[i].unicode() < 0x80;
-        while (j < text.size() && (text[j].unicode() < 0x80) == ascii)
-            ++j;
-        if (ascii) {
-            out += QStringView(text).sliced(i, j - i);
-        } else {
-            QList<SPIonicConverter::Fault> faults;
-            out += SPIonicConverter::fromUnicode(text.sliced(i, j - i), &faults);
-            for (const SPIonicConverter::Fault& fault : faults)
-                dropped->append(SPIonicConverter::describe(fault));
-        }
-        i = j;
-    }
+    QList<SPIonicConverter::Fault> faults;
+    const QString out = SPIonicConverter::fromNonAsciiRuns(data->text(), &faults);
+    for (const SPIonicConverter::Fault& fault : faults)
+        dropped->append(SPIonicConverter::describe(fault));
     return out;
 }
 

@@ -252,8 +252,11 @@ bool holdsUnicodeGreek(const QString& text)
 
 QString fromMixed(const QString& text, QList<Fault>* faults)
 {
-    if (!holdsUnicodeGreek(text))
-        return text;
+    return holdsUnicodeGreek(text) ? fromNonAsciiRuns(text, faults) : text;
+}
+
+QString fromNonAsciiRuns(const QString& text, QList<Fault>* faults)
+{
     QString out;
     out.reserve(text.size() * 2);
     for (qsizetype i = 0; i < text.size();) {

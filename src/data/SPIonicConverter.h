@@ -31,6 +31,9 @@ QString fromUnicode(const QString& text, QList<Fault>* faults = nullptr);
 // converted and every ASCII character stays as it is (it is SPIonic already). Returns the text
 // unchanged when it holds no Greek letter in Unicode. Faults index the text as given.
 QString fromMixed(const QString& text, QList<Fault>* faults = nullptr);
+// Converts every run of non-ASCII characters and keeps ASCII as it stands, whether or not the
+// text holds Greek letters (fromMixed leaves a text without them alone).
+QString fromNonAsciiRuns(const QString& text, QList<Fault>* faults = nullptr);
 
 // True when the text holds a Greek letter or mark character in Unicode.
 bool holdsUnicodeGreek(const QString& text);
