@@ -4,73 +4,197 @@
 #include "data/Items.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
-ItemTable::ItemTable(const ItemTable& other)
-    : m_rows(other.m_rows)
-    , m_swapped(other.m_swapped)
+// --- TextStore ---
+
+TextStore::Ref TextStore::ref(std::uint64_t position, qsizetype size, bool wide)
 {
+    Q_ASSERT(size < (1 << 24) && position < (std::uint64_t(1) << 39));
+    Ref r;
+    r.low = static_cast<std::uint32_t>(position);
+    r.high = static_cast<std::uint32_t>(position >> 32) | (wide ? 0x80u : 0u)
+        | (static_cast<std::uint32_t>(size) << 8);
+    return r;
 }
 
-ItemTable& ItemTable::operator=(const ItemTable& other)
+char* TextStore::room(qsizetype bytes, int alignment, std::uint64_t& position)
 {
-    if (this != &other) {
-        m_rows = other.m_rows;
-        m_swapped = other.m_swapped;
-        forgetExchanged();
+    const std::uint64_t size = static_cast<std::uint64_t>(bytes);
+    std::uint64_t at = (m_used + static_cast<std::uint64_t>(alignment) - 1) & ~(static_cast<std::uint64_t>(alignment) - 1);
+    const size_t block = static_cast<size_t>(at >> BlockBits);
+    const bool fits = block < m_blocks.size() && (at & BlockMask) + size <= BlockSize;
+    if (!fits) {
+        // A new block; a text longer than a block gets one of its own, several numbers long.
+        const std::uint64_t numbers = std::max<std::uint64_t>(1, (size + BlockSize - 1) >> BlockBits);
+        at = static_cast<std::uint64_t>(m_blocks.size()) << BlockBits;
+        m_blocks.push_back(std::make_unique<char[]>(static_cast<size_t>(numbers << BlockBits)));
+        for (std::uint64_t i = 1; i < numbers; ++i)
+            m_blocks.emplace_back();
     }
-    return *this;
+    // What follows a text of several block numbers starts a block of its own.
+    m_used = size > BlockSize ? static_cast<std::uint64_t>(m_blocks.size()) << BlockBits : at + size;
+    position = at;
+    return m_blocks[static_cast<size_t>(at >> BlockBits)].get() + (at & BlockMask);
 }
 
-const Item& ItemTable::row(int rowNo) const
+TextStore::Ref TextStore::addLatin1(const char* data, qsizetype size)
 {
-    static const Item empty;
-    if (rowNo < 1 || rowNo > count())
-        return empty;
-    return m_swapped ? swappedView(rowNo - 1) : m_rows.at(rowNo - 1);
+    if (size == 0)
+        return {};
+    std::uint64_t position;
+    std::memcpy(room(size, 1, position), data, static_cast<size_t>(size));
+    return ref(position, size, false);
 }
 
-const Item& ItemTable::swappedView(int index) const
+TextStore::Ref TextStore::add(QAnyStringView text)
 {
-    auto found = m_exchanged.find(index);
-    if (found == m_exchanged.end() && m_exchanged.size() >= MaxExchanged) {
-        // Most of the table is being read (a whole list shown): storing the rows the way they
-        // read costs one pass, where exchanging every row on its own would cost a node per row.
-        swapStoredRows(count());
-        m_swapped = false;
-        return m_rows.at(index);
+    return text.visit([this](auto view) -> Ref {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QLatin1StringView>)
+            return addLatin1(view.data(), view.size());
+        else if constexpr (std::is_same_v<View, QStringView>)
+            return addUtf16(view);
+        else
+            return addUtf16(view.toString());
+    });
+}
+
+TextStore::Ref TextStore::addUtf16(QStringView utf16)
+{
+    if (utf16.isEmpty())
+        return {};
+    const char16_t* chars = utf16.utf16();
+    const qsizetype size = utf16.size();
+    bool narrow = true;
+    for (qsizetype i = 0; i < size && narrow; ++i)
+        narrow = chars[i] < 0x100;
+    std::uint64_t position;
+    if (narrow) {
+        char* out = room(size, 1, position);
+        for (qsizetype i = 0; i < size; ++i)
+            out[i] = static_cast<char>(chars[i]);
+        return ref(position, size, false);
     }
-    if (found == m_exchanged.end()) {
-        const Item& stored = m_rows.at(index);
-        found = m_exchanged.emplace(index, Item{ stored.source, stored.bottom, stored.top }).first;
-    }
-    return found->second;
+    std::memcpy(room(size * 2, 2, position), chars, static_cast<size_t>(size) * 2);
+    return ref(position, size, true);
 }
 
-Item& ItemTable::at(int rowNo)
+std::uint32_t TextStore::sourceNumber(const QString& name)
 {
-    Q_ASSERT(rowNo >= 1 && rowNo <= count());
-    // A row changed in place must be stored the way it reads.
-    if (m_swapped) {
-        swapStoredRows(count());
-        m_swapped = false;
+    if (m_lastSource < m_sources.size() && m_sources[m_lastSource] == name)
+        return m_lastSource;
+    auto found = m_sourceNumbers.constFind(name);
+    if (found == m_sourceNumbers.cend()) {
+        found = m_sourceNumbers.insert(name, static_cast<std::uint32_t>(m_sources.size()));
+        m_sources.push_back(name);
     }
-    forgetExchanged(); // the row may change
-    return m_rows[rowNo - 1];
+    m_lastSource = *found;
+    return m_lastSource;
 }
 
-void ItemTable::append(Item item)
+qint64 TextStore::findSource(const QString& name) const
 {
+    const auto found = m_sourceNumbers.constFind(name);
+    return found == m_sourceNumbers.cend() ? -1 : static_cast<qint64>(*found);
+}
+
+// --- ItemTable ---
+
+TextStore& ItemTable::store()
+{
+    if (!m_store)
+        m_store = std::make_shared<TextStore>();
+    return *m_store;
+}
+
+Item ItemTable::row(int rowNo) const
+{
+    if (!inRange(rowNo))
+        return {};
+    const Row& r = stored(rowNo);
+    QString top = m_store->view(r.top).toString();
+    QString bottom = m_store->view(r.bottom).toString();
     if (m_swapped)
-        std::swap(item.top, item.bottom);
-    m_rows.push_back(std::move(item));
+        std::swap(top, bottom);
+    return Item{ m_store->sourceName(r.source), std::move(top), std::move(bottom) };
+}
+
+QAnyStringView ItemTable::top(int rowNo) const
+{
+    if (!inRange(rowNo))
+        return QLatin1StringView();
+    const Row& r = stored(rowNo);
+    return m_store->view(m_swapped ? r.bottom : r.top);
+}
+
+QAnyStringView ItemTable::bottom(int rowNo) const
+{
+    if (!inRange(rowNo))
+        return QLatin1StringView();
+    const Row& r = stored(rowNo);
+    return m_store->view(m_swapped ? r.top : r.bottom);
+}
+
+QString ItemTable::source(int rowNo) const
+{
+    return inRange(rowNo) ? m_store->sourceName(stored(rowNo).source) : QString();
+}
+
+void ItemTable::setRow(int rowNo, const Item& item)
+{
+    Q_ASSERT(inRange(rowNo));
+    TextStore& texts = store();
+    Row r{ texts.sourceNumber(item.source), texts.add(item.top), texts.add(item.bottom) };
+    if (m_swapped)
+        std::swap(r.top, r.bottom);
+    m_rows[rowNo - 1] = r;
+}
+
+std::uint32_t ItemTable::sourceNumber(const QString& name)
+{
+    return store().sourceNumber(name);
+}
+
+void ItemTable::appendTexts(std::uint32_t source, QAnyStringView top, QAnyStringView bottom)
+{
+    TextStore& texts = store();
+    Row r{ source, texts.add(top), texts.add(bottom) };
+    if (m_swapped)
+        std::swap(r.top, r.bottom);
+    m_rows.push_back(r);
+}
+
+void ItemTable::append(const Item& item)
+{
+    appendTexts(sourceNumber(item.source), item.top, item.bottom);
+}
+
+void ItemTable::appendRow(const ItemTable& from, int rowNo)
+{
+    if (!from.inRange(rowNo)) {
+        append(Item{});
+        return;
+    }
+    if (m_rows.isEmpty() && m_store != from.m_store)
+        m_store = from.m_store; // an empty table can take on any store
+    if (m_store != from.m_store) {
+        append(from.row(rowNo));
+        return;
+    }
+    Row r = from.stored(rowNo);
+    if (from.m_swapped != m_swapped)
+        std::swap(r.top, r.bottom);
+    m_rows.push_back(r);
 }
 
 void ItemTable::clear()
 {
     m_rows.clear();
+    m_store.reset(); // the texts go with the last table that uses them
     m_swapped = false;
-    forgetExchanged();
 }
 
 void ItemTable::swapTopAndBottom(int rows)
@@ -79,53 +203,49 @@ void ItemTable::swapTopAndBottom(int rows)
     if (last <= 0)
         return;
     if (last == count()) {
-        // The exchanged rows already read stay right for the next time the flag is set.
         m_swapped = !m_swapped;
         return;
     }
-    swapStoredRows(last);
-}
-
-void ItemTable::forgetExchanged()
-{
-    m_exchanged.clear();
-    m_retired.clear();
-}
-
-void ItemTable::swapStoredRows(int last) const
-{
-    // Rows read exchanged must stay valid a while longer: they are retired, not freed. Only the
-    // last few are kept, so toggling and reading a whole list again and again needs no more.
-    if (!m_exchanged.empty()) {
-        m_retired.push_back(std::move(m_exchanged));
-        m_exchanged.clear();
-        if (m_retired.size() > 2)
-            m_retired.erase(m_retired.begin());
-    }
-    Item* items = m_rows.data(); // one detach for the whole swap
+    Row* stored = m_rows.data(); // one detach for the whole swap
     for (int i = 0; i < last; ++i)
-        std::swap(items[i].top, items[i].bottom);
+        std::swap(stored[i].top, stored[i].bottom);
+}
+
+// --- SourceRows ---
+
+void SourceRows::clear()
+{
+    m_store.reset();
+    m_start.clear();
+    m_rows.clear();
 }
 
 void SourceRows::build(const ItemTable& table)
 {
-    m_rows.clear();
-    std::vector<int>* current = nullptr;
-    const QString* currentName = nullptr;
-    for (int row = 1; row <= table.count(); ++row) {
-        const QString& name = table.row(row).source;
-        // Items come in runs under one heading: look the name up only when it changes.
-        if (!currentName || name != *currentName) {
-            current = &m_rows[name];
-            currentName = &name;
-        }
-        current->push_back(row);
-    }
+    clear();
+    if (!table.m_store)
+        return;
+    m_store = table.m_store;
+    // Counted first, then placed: one array for all sources, however many there are.
+    const size_t sources = m_store->sourceCount();
+    m_start.assign(sources + 1, 0);
+    for (int row = 1; row <= table.count(); ++row)
+        ++m_start[table.stored(row).source + 1];
+    for (size_t i = 1; i <= sources; ++i)
+        m_start[i] += m_start[i - 1];
+    m_rows.resize(static_cast<size_t>(table.count()));
+    std::vector<int> next(m_start.begin(), m_start.end() - 1);
+    for (int row = 1; row <= table.count(); ++row)
+        m_rows[static_cast<size_t>(next[table.stored(row).source]++)] = row;
 }
 
-const std::vector<int>& SourceRows::rows(const QString& name) const
+SourceRows::Range SourceRows::rows(const QString& name) const
 {
-    static const std::vector<int> none;
-    const auto found = m_rows.constFind(name);
-    return found == m_rows.cend() ? none : *found;
+    if (!m_store)
+        return {};
+    const qint64 number = m_store->findSource(name);
+    if (number < 0 || static_cast<size_t>(number) + 1 >= m_start.size())
+        return {};
+    const int* base = m_rows.data();
+    return { base + m_start[static_cast<size_t>(number)], base + m_start[static_cast<size_t>(number) + 1] };
 }

@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include <QAnyStringView>
 #include <QHash>
 #include <QList>
 #include <QString>
 
-#include <unordered_map>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 // One vocabulary entry. In the full table `top` is the English text and `bottom` the Greek;
@@ -19,47 +21,105 @@ struct Item
     QString bottom;
 };
 
+// The texts of the items of one or more tables, packed one after another in large blocks: a
+// text of Latin-1 characters (all of SPIonic, nearly all English) takes a byte a character,
+// any other text two, and neither needs an allocation or a header of its own. Texts are only
+// ever added, so a text once stored stays where it is for as long as the store lives.
+class TextStore
+{
+public:
+    // Where a text stands: 39 bits of position, 24 of length, one for two-byte characters.
+    struct Ref
+    {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+    };
+
+    Ref add(QAnyStringView text);
+    Ref addLatin1(const char* data, qsizetype size);
+    Ref addUtf16(QStringView text);
+    QAnyStringView view(Ref ref) const
+    {
+        const qsizetype size = static_cast<qsizetype>(ref.high >> 8);
+        if (size == 0)
+            return QLatin1StringView();
+        const std::uint64_t position = (static_cast<std::uint64_t>(ref.high & 0x7F) << 32) | ref.low;
+        const char* start = m_blocks[static_cast<size_t>(position >> BlockBits)].get() + (position & BlockMask);
+        if (ref.high & 0x80)
+            return QStringView(reinterpret_cast<const char16_t*>(start), size);
+        return QLatin1StringView(start, size);
+    }
+
+    // Source names, each stored once: items refer to their source by number.
+    std::uint32_t sourceNumber(const QString& name);
+    const QString& sourceName(std::uint32_t number) const { return m_sources[number]; }
+    // The number of `name` if some item of this store may carry it, else -1.
+    qint64 findSource(const QString& name) const;
+    std::uint32_t sourceCount() const { return static_cast<std::uint32_t>(m_sources.size()); }
+
+private:
+    static constexpr int BlockBits = 20;
+    static constexpr std::uint64_t BlockSize = std::uint64_t(1) << BlockBits;
+    static constexpr std::uint64_t BlockMask = BlockSize - 1;
+
+    char* room(qsizetype bytes, int alignment, std::uint64_t& position);
+    static Ref ref(std::uint64_t position, qsizetype size, bool wide);
+
+    std::vector<std::unique_ptr<char[]>> m_blocks; // a long text takes several block numbers
+    std::uint64_t m_used = 0; // position of the first free byte
+    std::vector<QString> m_sources;
+    QHash<QString, std::uint32_t> m_sourceNumbers;
+    std::uint32_t m_lastSource = 0; // items come in runs under one heading
+};
+
 // A table of items addressed by row number from 1. Rows outside 1..count() read as an empty
 // item, so a display of "row 0" shows two empty texts without a special case.
-// Copies share their rows until one of them changes, so saving the working list costs nothing.
+// Copies share their rows until one of them changes, so saving the working list costs nothing;
+// the texts live in a store that tables made from one another share.
 class ItemTable
 {
 public:
-    ItemTable() = default;
-    ItemTable(const ItemTable& other);
-    ItemTable& operator=(const ItemTable& other);
-    ItemTable(ItemTable&&) noexcept = default;
-    ItemTable& operator=(ItemTable&&) noexcept = default;
-
     int count() const { return static_cast<int>(m_rows.size()); }
     bool isEmpty() const { return m_rows.isEmpty(); }
-    const Item& row(int rowNo) const;
-    Item& at(int rowNo); // rowNo must be within 1..count()
-    void append(Item item);
+    Item row(int rowNo) const; // the row's texts as strings of their own
+    // The texts of a row without making strings of them; empty outside 1..count(). A view
+    // stays valid as long as some table made from this one lives.
+    QAnyStringView top(int rowNo) const;
+    QAnyStringView bottom(int rowNo) const;
+    QString source(int rowNo) const;
+    void setRow(int rowNo, const Item& item); // rowNo must be within 1..count()
+    void append(const Item& item);
+    // Appends row rowNo of `from` (which may be this table) as it reads there, without
+    // copying its texts when the two tables share their store.
+    void appendRow(const ItemTable& from, int rowNo);
     void clear();
     void reserve(int rows) { m_rows.reserve(rows); }
     // Swaps the top and bottom texts of rows 1..rows (clamped to the table). Swapping every row
     // only turns a flag, so that "Greek on top" costs the same for a million rows as for ten.
     void swapTopAndBottom(int rows);
 
-private:
-    const Item& swappedView(int index) const;
-    void swapStoredRows(int last) const; // really swaps the texts of the first `last` stored rows
-    void forgetExchanged();
+    // For the loader: appends an item under the source numbered by sourceNumber(); texts given
+    // as Latin-1 are stored as they are, without a string made of them.
+    std::uint32_t sourceNumber(const QString& name);
+    void appendTexts(std::uint32_t source, QAnyStringView top, QAnyStringView bottom);
 
-    // Mutable because a read may store the rows the way they read (see swappedView); what the
-    // table holds, row by row, never changes by a read.
-    mutable QList<Item> m_rows;
-    // When set, every row reads with its top and bottom texts exchanged. The stored rows stay
-    // untouched (and shared with the tables they were copied from); the exchanged rows that
-    // have been read are kept in m_exchanged, one node each, so that the references handed out
-    // stay valid like references into the rows themselves.
-    mutable bool m_swapped = false;
-    mutable std::unordered_map<int, Item> m_exchanged;
-    // Exchanged rows no longer read but perhaps still referred to; freed with the next change
-    // of the table, or once two newer sets have been retired.
-    mutable std::vector<std::unordered_map<int, Item>> m_retired;
-    static constexpr size_t MaxExchanged = 4096;
+private:
+    friend class SourceRows;
+    struct Row
+    {
+        std::uint32_t source;
+        TextStore::Ref top;
+        TextStore::Ref bottom;
+    };
+    TextStore& store();
+    const Row& stored(int rowNo) const { return m_rows.at(rowNo - 1); }
+    bool inRange(int rowNo) const { return rowNo >= 1 && rowNo <= count(); }
+
+    QList<Row> m_rows;
+    std::shared_ptr<TextStore> m_store;
+    // When set, every row reads with its top and bottom texts exchanged; the stored rows stay
+    // untouched and shared with the tables they were copied from.
+    bool m_swapped = false;
 };
 
 // The rows of a table that belong to each source name, in table order, built once after a
@@ -67,11 +127,22 @@ private:
 class SourceRows
 {
 public:
+    struct Range
+    {
+        const int* first = nullptr;
+        const int* last = nullptr;
+        const int* begin() const { return first; }
+        const int* end() const { return last; }
+        int size() const { return static_cast<int>(last - first); }
+    };
+
     void build(const ItemTable& table);
-    void clear() { m_rows.clear(); }
+    void clear();
     // Row numbers (from 1) of the items whose source is `name`; empty when there are none.
-    const std::vector<int>& rows(const QString& name) const;
+    Range rows(const QString& name) const;
 
 private:
-    QHash<QString, std::vector<int>> m_rows;
+    std::shared_ptr<TextStore> m_store; // where the names are numbered
+    std::vector<int> m_start; // by source number: where its rows begin in m_rows
+    std::vector<int> m_rows;
 };

@@ -40,9 +40,20 @@ std::vector<int> Random::shuffledRows(int n)
     std::vector<int> rows(static_cast<size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i)
         rows[static_cast<size_t>(i)] = i + 1;
-    // Position i takes a uniform draw from the rows not yet placed (Fisher and Yates).
-    for (int i = 0; i + 1 < n; ++i)
-        std::swap(rows[static_cast<size_t>(i)], rows[static_cast<size_t>(between(i, n - 1))]);
+    // Position i takes a uniform draw from the rows not yet placed (Fisher and Yates). Each
+    // draw is one multiplication of 32 random bits, redrawn in the rare case that would favour
+    // some rows (Lemire's method): a million rows shuffle within a frame.
+    std::mt19937_64& engine = generator();
+    for (int i = 0; i + 1 < n; ++i) {
+        const std::uint32_t range = static_cast<std::uint32_t>(n - i);
+        std::uint64_t product = (engine() >> 32) * range;
+        if (static_cast<std::uint32_t>(product) < range) {
+            const std::uint32_t threshold = (0u - range) % range;
+            while (static_cast<std::uint32_t>(product) < threshold)
+                product = (engine() >> 32) * range;
+        }
+        std::swap(rows[static_cast<size_t>(i)], rows[static_cast<size_t>(i) + static_cast<size_t>(product >> 32)]);
+    }
     return rows;
 }
 

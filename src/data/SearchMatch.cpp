@@ -3,7 +3,9 @@
 
 #include "data/SearchMatch.h"
 
+#include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -41,6 +43,18 @@ struct FoldAll
         if (QChar::isSurrogate(c))
             return c;
         return static_cast<char16_t>(QChar::toCaseFolded(char32_t(c)));
+    }
+};
+
+// A text stored a byte a character: Latin-1, folded as the same text in UTF-16 would be (no
+// Latin-1 character needs a surrogate or folds to one).
+struct FoldLatin1
+{
+    const unsigned char* text;
+    char16_t operator()(qsizetype i) const
+    {
+        const unsigned char c = text[i];
+        return c < 0x80 ? asciiLower(c) : static_cast<char16_t>(QChar::toCaseFolded(char32_t(c)));
     }
 };
 
@@ -126,6 +140,43 @@ bool hit(const Kmp& kmp, QStringView text, bool wholeWord)
         return false;
     return !wholeWord || SearchMatch::isWholeWordAt(text, first, kmp.size());
 }
+
+// The first occurrence of `pattern` (folded, all ASCII, at most ShortSearch long) in Latin-1
+// text. No Latin-1 character beyond ASCII folds to ASCII, so comparing bytes with A to Z
+// folded finds what the folding scan finds; a short search keeps the comparisons linear.
+constexpr qsizetype ShortSearch = 16;
+qsizetype findShortAscii(const unsigned char* text, qsizetype size, const std::string& pattern)
+{
+    const qsizetype m = qsizetype(pattern.size());
+    const unsigned char first = static_cast<unsigned char>(pattern[0]);
+    const bool letter = first >= 'a' && first <= 'z';
+    for (qsizetype at = 0; at + m <= size; ++at) {
+        const unsigned char c = text[at];
+        if ((letter ? (c | 0x20) : c) != first)
+            continue;
+        qsizetype i = 1;
+        while (i < m && asciiLower(text[at + i]) == static_cast<unsigned char>(pattern[size_t(i)]))
+            ++i;
+        if (i == m)
+            return at;
+    }
+    return -1;
+}
+
+bool hit(const Kmp& kmp, const std::string& shortAscii, QLatin1StringView text, bool wholeWord)
+{
+    const auto* chars = reinterpret_cast<const unsigned char*>(text.data());
+    const qsizetype size = text.size();
+    const qsizetype first
+        = shortAscii.empty() ? kmp.find(size, 0, FoldLatin1{ chars }) : findShortAscii(chars, size, shortAscii);
+    if (first < 0)
+        return false;
+    if (!wholeWord)
+        return true;
+    const auto letter = [](unsigned char c) { return SearchMatch::isLetter(QChar(c)); };
+    const qsizetype end = first + kmp.size();
+    return (first == 0 || !letter(chars[first - 1])) && (end >= size || !letter(chars[end]));
+}
 } // namespace
 
 namespace SearchMatch {
@@ -152,17 +203,31 @@ bool matches(QStringView text, QStringView search, bool wholeWord)
 struct Matcher::Prepared
 {
     Kmp kmp;
+    std::string shortAscii; // the folded search when it is short and plain ASCII, else empty
 };
 
 Matcher::Matcher(const QString& search, bool wholeWord)
-    : m_prepared(std::make_shared<Prepared>(Prepared{ Kmp(foldedAll(search)) }))
-    , m_wholeWord(wholeWord)
+    : m_wholeWord(wholeWord)
 {
+    std::u16string folded = foldedAll(search);
+    std::string shortAscii;
+    if (!folded.empty() && qsizetype(folded.size()) <= ShortSearch
+        && std::all_of(folded.begin(), folded.end(), [](char16_t c) { return c < 0x80; }))
+        shortAscii.assign(folded.begin(), folded.end());
+    m_prepared = std::make_shared<Prepared>(Prepared{ Kmp(std::move(folded)), std::move(shortAscii) });
 }
 
-bool Matcher::matches(QStringView text) const
+bool Matcher::matches(QAnyStringView text) const
 {
-    return hit(m_prepared->kmp, text, m_wholeWord);
+    return text.visit([this](auto view) {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QLatin1StringView>)
+            return hit(m_prepared->kmp, m_prepared->shortAscii, view, m_wholeWord);
+        else if constexpr (std::is_same_v<View, QStringView>)
+            return hit(m_prepared->kmp, view, m_wholeWord);
+        else
+            return hit(m_prepared->kmp, QStringView(view.toString()), m_wholeWord);
+    });
 }
 
 QList<qsizetype> occurrencesToMark(QStringView text, QStringView search, bool wholeWord)

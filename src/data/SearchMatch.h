@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QAnyStringView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -31,7 +32,8 @@ class Matcher
 {
 public:
     Matcher(const QString& search, bool wholeWord);
-    bool matches(QStringView text) const;
+    // Texts stored a byte a character are read as they stand, without a string made of them.
+    bool matches(QAnyStringView text) const;
 
 private:
     struct Prepared;

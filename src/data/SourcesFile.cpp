@@ -6,7 +6,6 @@
 #include "data/SPIonicConverter.h"
 #include "data/SafeFile.h"
 #include "data/TextLines.h"
-#include "data/TextPool.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,18 +34,23 @@ ReadResult parse(const QByteArray& raw)
     }
     const QByteArray& data = text.bytes;
     Contents& contents = result.contents;
-    QString source; // items above the first heading belong to the empty source
-    TextPool pool;
-    const auto pooled = [&pool](const char* bytes, qsizetype size) {
+    ItemTable& items = contents.items;
+    // Items above the first heading belong to the empty source.
+    std::uint32_t source = items.sourceNumber(QString());
+    // ASCII texts, nearly all, go to the table as the bytes they are, a byte a character.
+    QString decodedEnglish, decodedGreek;
+    const auto english = [&decodedEnglish](const char* bytes, qsizetype size) -> QAnyStringView {
         for (qsizetype i = 0; i < size; ++i) {
-            if (static_cast<unsigned char>(bytes[i]) >= 0x80)
-                return pool.add(TextLines::decode(bytes, size));
+            if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
+                decodedEnglish = TextLines::decode(bytes, size);
+                return decodedEnglish;
+            }
         }
-        return pool.addLatin1(bytes, size);
+        return QLatin1StringView(bytes, size);
     };
     int lineNo = 0;
     // One row per line at most: reserving up front spares a million-item file its regrowth.
-    contents.items.reserve(static_cast<int>(std::count(data.cbegin(), data.cend(), '\n')) + 1);
+    items.reserve(static_cast<int>(std::count(data.cbegin(), data.cend(), '\n')) + 1);
     TextLines::forEachLine(data, [&](const char* line, qsizetype len) {
         ++lineNo;
         // Bytes bound the characters from above, so only a long line needs counting.
@@ -63,17 +67,19 @@ ReadResult parse(const QByteArray& raw)
             return false;
         }
         if (star == line) {
-            source = TextLines::decode(line + 1, len - 1);
-            contents.headings.append(source);
+            const QString name = TextLines::decode(line + 1, len - 1);
+            contents.headings.append(name);
+            source = items.sourceNumber(name);
         } else {
             // Only the first asterisk splits; later ones belong to the Greek text.
             const qsizetype englishLen = star - line;
             const char* greek = star + 1;
             const qsizetype greekLen = len - englishLen - 1;
             const bool ascii = std::all_of(greek, greek + greekLen, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-            contents.items.append({ source, pooled(line, englishLen),
-                ascii ? pool.addLatin1(greek, greekLen)
-                      : pool.add(itemGreek(TextLines::decode(greek, greekLen), lineNo, &result.unconverted)) });
+            if (!ascii)
+                decodedGreek = itemGreek(TextLines::decode(greek, greekLen), lineNo, &result.unconverted);
+            items.appendTexts(source, english(line, englishLen),
+                ascii ? QAnyStringView(QLatin1StringView(greek, greekLen)) : QAnyStringView(decodedGreek));
         }
         return true;
     });

@@ -35,7 +35,7 @@ QByteArray format(const SourcesFile::Contents& contents, Format format, const QS
     bool headingWritten = false;
     const ItemTable& items = contents.items;
     for (int row = 1; row <= items.count(); ++row) {
-        const Item& item = items.row(row);
+        const Item item = items.row(row);
         if (!source.isNull() && item.source != source)
             continue;
         const QString greek = SPIonicConverter::toUnicode(item.bottom);

@@ -155,7 +155,7 @@ bool TForm1::AllSourcesSelected() const
 
 void TForm1::ShowItemNo()
 {
-    const Item& item = Arr_work.row(ItemNo);
+    const Item item = Arr_work.row(ItemNo);
     ui->Red_Eng->clear();
     ui->Red_Gk->clear();
     ui->Red_Eng->setPlainText(item.top);
@@ -174,7 +174,7 @@ void TForm1::ShowSourceLabel(bool withPrefix)
         ui->Lbl_source->hide();
         return;
     }
-    const QString& name = Arr_work.row(ItemNo).source;
+    const QString name = Arr_work.source(ItemNo);
     ui->Lbl_source->setText(withPrefix ? QStringLiteral("Source: ") + name : name);
     ui->Lbl_source->adjustSize();
     ui->Lbl_source->show();

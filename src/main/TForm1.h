@@ -315,7 +315,7 @@ public:
     bool AllSourcesSelected() const;
     // The top text of the item on display, as the working list holds it: the box's plain text
     // may differ (a no-break space comes back as a space).
-    const QString& TopTextOnDisplay() const { return Arr_work.row(ItemNo).top; }
+    QString TopTextOnDisplay() const { return Arr_work.top(ItemNo).toString(); }
     void ShowItemNo(); // empties both boxes, shows row ItemNo
     void ShowSourceLabel(bool withPrefix = false); // the rule for Lbl_source
     void ShowItemCounter(); // "ItemNo of WorkingCount"

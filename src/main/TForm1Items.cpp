@@ -25,10 +25,10 @@ void TForm1::Combo_srcChange()
     } else {
         Clear_Arr_work();
         ui->Lbl_source->hide();
-        const std::vector<int>& rows = m_sourceRows.rows(SourceName);
-        Arr_work.reserve(static_cast<int>(rows.size()));
+        const SourceRows::Range rows = m_sourceRows.rows(SourceName);
+        Arr_work.reserve(rows.size());
         for (const int row : rows)
-            Arr_work.append(Arr_full.row(row));
+            Arr_work.appendRow(Arr_full, row);
         WorkingCount = Arr_work.count();
         FillListWindow(Arr_work, WorkingCount);
     }
@@ -67,13 +67,13 @@ void TForm1::Check_randomClick()
         const QString onDisplay = TopTextOnDisplay();
         bool anotherExists = false;
         for (int row = 1; row <= WorkingCount && !anotherExists; ++row)
-            anotherExists = Arr_work.row(row).top != onDisplay;
+            anotherExists = Arr_work.top(row) != onDisplay;
         if (WorkingCount < 1) {
             RandomNo = 0;
         } else {
             do
                 RandomNo = Random::between(1, WorkingCount);
-            while (anotherExists && Arr_work.row(RandomNo).top == onDisplay);
+            while (anotherExists && Arr_work.top(RandomNo) == onDisplay);
         }
         ItemNo = RandomNo;
         if (RandomNo > 0)

@@ -122,12 +122,12 @@ void TForm1::TestPractice_Initiate()
     const QString onDisplay = TopTextOnDisplay();
     bool anotherExists = false;
     for (int row = 1; row <= rows && !anotherExists; ++row)
-        anotherExists = Arr_work.row(row).top != onDisplay;
+        anotherExists = Arr_work.top(row) != onDisplay;
     int first = 0;
     if (rows > 0) {
         do
             first = Random::between(1, rows);
-        while (anotherExists && Arr_work.row(first).top == onDisplay);
+        while (anotherExists && Arr_work.top(first) == onDisplay);
     }
 
     TestPracticeModeContinue = false;

@@ -51,7 +51,7 @@ void TForm1::RecordAnswer(bool right)
 {
     if (ItemNo < 1 || ItemNo > Arr_work.count())
         return;
-    const Item& item = Arr_work.row(ItemNo);
+    const Item item = Arr_work.row(ItemNo);
     const bool greekOnTop = OnTop == QLatin1String("Greek");
     ItemKey key{ item.source, greekOnTop ? item.bottom : item.top, greekOnTop ? item.top : item.bottom };
     // A store that cannot be used leaves the drill as it is; the user hears why on Review.
@@ -61,11 +61,10 @@ void TForm1::RecordAnswer(bool right)
     if (!right && ReviewActive() && ItemNo <= ReviewBaseCount
         && std::find(ReviewRepeated.begin(), ReviewRepeated.end(), ItemNo) == ReviewRepeated.end()) {
         ReviewRepeated.push_back(ItemNo);
-        const Item repeat = item;
         if (WorkingCount < Arr_work.count())
-            Arr_work.at(WorkingCount + 1) = repeat;
+            Arr_work.setRow(WorkingCount + 1, item);
         else
-            Arr_work.append(repeat);
+            Arr_work.appendRow(Arr_work, ItemNo);
         ++WorkingCount;
     }
 }
@@ -88,10 +87,10 @@ std::vector<std::pair<int, int>> rowsOf(const std::vector<ProgressStore::Due>& w
         english.insert(wanted[i].key.english);
     }
     for (int row = 1; row <= count; ++row) {
-        const Item& item = table.row(row);
-        if (!english.contains(item.top))
+        const QString top = table.top(row).toString();
+        if (!english.contains(top))
             continue;
-        const auto it = order.constFind(ItemKey{ item.source, item.top, item.bottom });
+        const auto it = order.constFind(ItemKey{ table.source(row), top, table.bottom(row).toString() });
         if (it != order.constEnd())
             found.emplace_back(it.value(), row);
     }
@@ -212,7 +211,7 @@ void TForm1::Btn_reviewClick()
     ItemTable dueItems;
     dueItems.reserve(int(due.size()));
     for (int row : due)
-        dueItems.append(Arr_full.row(row));
+        dueItems.appendRow(Arr_full, row);
     Arr_work = std::move(dueItems);
     WorkingCount = int(due.size());
     ReviewBaseCount = WorkingCount;

@@ -146,9 +146,8 @@ void TForm1::Btn_searchClick()
     const SearchMatch::Matcher matcher(search, ui->ChkWholeWord->isChecked());
     Arr_search.reserve(ItemCount); // no regrowth while the hits come in
     for (int row = 1; row <= ItemCount; ++row) {
-        const Item& item = Arr_full.row(row);
-        if (matcher.matches(item.top))
-            Arr_search.append(item);
+        if (matcher.matches(Arr_full.top(row)))
+            Arr_search.appendRow(Arr_full, row);
     }
     Arr_work = Arr_search;
     WorkingCount = Arr_search.count();
@@ -167,7 +166,7 @@ void TForm1::Btn_searchClick()
     }
     ShowItemNo();
     SearchTextRed();
-    ui->Lbl_source->setText(Arr_work.row(ItemNo).source);
+    ui->Lbl_source->setText(Arr_work.source(ItemNo));
     ui->Lbl_source->adjustSize();
     ui->Lbl_source->show();
     ShowItemCounter();

@@ -127,7 +127,7 @@ void TForm1::CheckTypedAnswer()
         || WorkingCount < 1)
         return;
 
-    const QString& answer = Arr_work.row(ItemNo).bottom;
+    const QString answer = Arr_work.bottom(ItemNo).toString();
     const QString typed = ui->RedSPIonic->toPlainText();
     const AnswerCheck::Result result
         = m_answerBox.greek ? AnswerCheck::compareGreek(typed, answer) : AnswerCheck::compareEnglish(typed, answer);

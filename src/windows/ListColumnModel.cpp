@@ -3,13 +3,11 @@
 
 #include "windows/ListColumnModel.h"
 
-const Item& ListRows::item(int row) const
+int ListRows::tableRow(int row) const
 {
-    if (order.empty())
-        return table.row(row + 1);
-    if (row < 0 || row >= static_cast<int>(order.size()))
-        return table.row(0);
-    return table.row(order[static_cast<size_t>(row)]);
+    if (row < 0 || row >= count)
+        return 0;
+    return order.empty() ? row + 1 : order[static_cast<size_t>(row)];
 }
 
 ListColumnModel::ListColumnModel(const ListRows& rows, Column column, QObject* parent)
@@ -35,8 +33,7 @@ QVariant ListColumnModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole)
         return QVariant();
-    const Item& item = m_rows.item(index.row());
-    return m_column == Top ? item.top : item.bottom;
+    return (m_column == Top ? m_rows.top(index.row()) : m_rows.bottom(index.row())).toString();
 }
 
 QStringList ListColumnModel::stringList() const
@@ -44,6 +41,6 @@ QStringList ListColumnModel::stringList() const
     QStringList texts;
     texts.reserve(m_rows.count);
     for (int row = 0; row < m_rows.count; ++row)
-        texts << (m_column == Top ? m_rows.item(row).top : m_rows.item(row).bottom);
+        texts << (m_column == Top ? m_rows.top(row) : m_rows.bottom(row)).toString();
     return texts;
 }

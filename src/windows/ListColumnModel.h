@@ -19,7 +19,10 @@ struct ListRows
     int count = 0;
     std::vector<int> order; // the table rows in the order shown; empty while in order
 
-    const Item& item(int row) const; // row from 0
+    int tableRow(int row) const; // the table row shown in row `row` (from 0); 0 outside
+    QString source(int row) const { return table.source(tableRow(row)); }
+    QAnyStringView top(int row) const { return table.top(tableRow(row)); }
+    QAnyStringView bottom(int row) const { return table.bottom(tableRow(row)); }
 };
 
 // One column of those rows (the top or the bottom texts) for a list view.

@@ -296,7 +296,7 @@ QString TForm5::Caption(int row) const
 
 QString TForm5::Arr_PanelCaption(int k) const
 {
-    return k >= 1 && k <= m_rows.count ? m_rows.item(k - 1).source : QString();
+    return m_rows.source(k - 1);
 }
 
 void TForm5::ShowItemPanel()

@@ -97,7 +97,7 @@ ProgressFigures TFormProgress::Figures(TForm1& form, const QString* source, qint
     // One pass over the items: each is counted once per row of Sources.txt it stands in.
     QHash<QString, int> sourceIndex;
     for (int row = 1; row <= form.ItemCount; ++row) {
-        const Item& item = form.Arr_full.row(row);
+        const Item item = form.Arr_full.row(row);
         if (source && item.source != *source)
             continue;
         auto at = sourceIndex.constFind(item.source);
@@ -137,7 +137,7 @@ void TFormProgress::Refresh(TForm1& form)
     ui->Combo_progsrc->addItem(AllSources);
     QSet<QString> seen;
     for (int row = 1; row <= form.ItemCount; ++row) {
-        const QString& name = form.Arr_full.row(row).source;
+        const QString name = form.Arr_full.source(row);
         if (seen.contains(name))
             continue;
         seen.insert(name);

@@ -45,7 +45,9 @@ class TestItems : public QObject
 private slots:
     void readsLikeRowsThatReallySwap();
     void copiesKeepTheirOwnOrientation();
-    void referencesStayValidWhileReading();
+    void textsKeepEveryCharacter_data();
+    void textsKeepEveryCharacter();
+    void viewsStayValidWhileTablesGrow();
     void sourceRows_data();
     void sourceRows();
 };
@@ -60,7 +62,7 @@ void TestItems::readsLikeRowsThatReallySwap()
         int next = 0;
         for (int step = 0; step < 30; ++step) {
             const int count = table.count();
-            switch (random() % 6) {
+            switch (random() % 7) {
             case 0:
             case 1:
                 table.append(makeItem(next));
@@ -82,8 +84,23 @@ void TestItems::readsLikeRowsThatReallySwap()
             case 4:
                 if (count > 0) {
                     const int row = 1 + static_cast<int>(random() % static_cast<unsigned>(count));
-                    table.at(row).top = QStringLiteral("changed %1").arg(step);
-                    model[static_cast<size_t>(row - 1)].top = QStringLiteral("changed %1").arg(step);
+                    Item changed = table.row(row);
+                    changed.top = QStringLiteral("changed %1").arg(step);
+                    table.setRow(row, changed);
+                    model[static_cast<size_t>(row - 1)] = changed;
+                }
+                break;
+            case 6: // a row of a copy, perhaps of the other orientation, as the working list takes it
+                if (count > 0) {
+                    const int row = 1 + static_cast<int>(random() % static_cast<unsigned>(count));
+                    ItemTable other = table;
+                    if (random() % 2)
+                        other.swapTopAndBottom(other.count());
+                    Item expected = model[static_cast<size_t>(row - 1)];
+                    if (other.top(row) != table.top(row))
+                        std::swap(expected.top, expected.bottom);
+                    table.appendRow(other, row);
+                    model.push_back(expected);
                 }
                 break;
             case 5:
@@ -124,26 +141,57 @@ void TestItems::copiesKeepTheirOwnOrientation()
     QVERIFY(sameRows(full, plain));
 }
 
-void TestItems::referencesStayValidWhileReading()
+void TestItems::textsKeepEveryCharacter_data()
 {
-    // A caller may keep a row's text while it reads further rows, as with a row shown.
-    // Large enough that reading it all stores the rows the way they read, part of the way through.
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("ASCII") << QStringLiteral("the house of a good man");
+    QTest::newRow("SPIonic") << QStringLiteral("a)gge/llw lo&gov*");
+    QTest::newRow("Latin-1 letters") << QString::fromUtf8("caf\xc3\xa9 na\xc3\xafve \xc3\xbf");
+    QTest::newRow("Greek letters") << QString::fromUtf8("\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82 word");
+    QTest::newRow("beyond the basic plane") << QString::fromUtf8("a \xf0\x9f\x8f\x9b b");
+    QTest::newRow("Latin-1 then wider") << QString::fromUtf8("\xc3\xa9\xe2\x80\x94");
+    QTest::newRow("longer than a block") << QString(3 * 1024 * 1024 + 7, QLatin1Char('x')) + QChar(0x3b1);
+}
+
+void TestItems::textsKeepEveryCharacter()
+{
+    // Stored a byte a character where they can be: every text must still read back unchanged,
+    // as a string and as a view, in either orientation.
+    QFETCH(QString, text);
     ItemTable table;
-    for (int n = 1; n <= 20000; ++n)
+    table.append(Item{ QStringLiteral("S"), QStringLiteral("before"), QStringLiteral("b") });
+    table.append(Item{ text, text, QStringLiteral("other ") + text });
+    table.append(Item{ QStringLiteral("S"), QStringLiteral("after"), QStringLiteral("a") });
+    QCOMPARE(table.row(2).top, text);
+    QCOMPARE(table.row(2).source, text);
+    QCOMPARE(table.top(2).toString(), text);
+    QCOMPARE(table.bottom(2).toString(), QStringLiteral("other ") + text);
+    QCOMPARE(table.row(1).top, QStringLiteral("before"));
+    QCOMPARE(table.row(3).top, QStringLiteral("after"));
+    table.swapTopAndBottom(table.count());
+    QCOMPARE(table.row(2).bottom, text);
+    QCOMPARE(table.bottom(2).toString(), text);
+}
+
+void TestItems::viewsStayValidWhileTablesGrow()
+{
+    // A view of a row's text is kept while the table, or a table sharing its texts, grows by
+    // many blocks' worth: the texts already stored must not move.
+    ItemTable table;
+    for (int n = 1; n <= 10; ++n)
         table.append(makeItem(n));
-    const ItemTable shared = table;
-    table.swapTopAndBottom(table.count());
-    const QString& kept = table.row(7).top;
-    for (int row = 1; row <= table.count(); ++row)
-        QCOMPARE(table.row(row).top, QStringLiteral("bottom %1").arg(row));
-    QCOMPARE(kept, QStringLiteral("bottom 7"));
-    QCOMPARE(shared.row(7).top, QStringLiteral("top 7")); // a copy is not affected
-    table.swapTopAndBottom(table.count());
-    for (int row = 1; row <= table.count(); ++row)
+    const QAnyStringView kept = table.top(7);
+    ItemTable grown = table;
+    for (int n = 11; n <= 200000; ++n) {
+        grown.append(makeItem(n));
+        table.appendRow(grown, n);
+    }
+    QCOMPARE(kept.toString(), QStringLiteral("top 7"));
+    for (int row : { 1, 10, 11, 99999, 200000 }) {
         QCOMPARE(table.row(row).top, QStringLiteral("top %1").arg(row));
-    table.swapTopAndBottom(table.count());
-    for (int row = table.count(); row >= 1; --row)
-        QCOMPARE(table.row(row).bottom, QStringLiteral("top %1").arg(row));
+        QCOMPARE(grown.row(row).bottom, QStringLiteral("bottom %1").arg(row));
+    }
 }
 
 void TestItems::sourceRows_data()
@@ -174,12 +222,12 @@ void TestItems::sourceRows()
         table.append(Item{ source, QStringLiteral("e"), QStringLiteral("g") });
     SourceRows index;
     index.build(table);
-    const std::vector<int>& found = index.rows(name);
+    const SourceRows::Range found = index.rows(name);
     QCOMPARE(QList<int>(found.begin(), found.end()), rows);
 
     // A rebuild forgets the rows of the table before.
     index.build(ItemTable());
-    QVERIFY(index.rows(name).empty());
+    QCOMPARE(index.rows(name).size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestItems)

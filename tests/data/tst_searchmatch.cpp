@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using Offsets = QList<qsizetype>;
 
 namespace {
@@ -89,6 +91,11 @@ void TestSearchMatch::matches()
     QFETCH(bool, hit);
     QCOMPARE(SearchMatch::matches(text, search, wholeWord), hit);
     QCOMPARE(SearchMatch::Matcher(search, wholeWord).matches(text), hit);
+    // The item tables hand a text of Latin-1 characters over as its bytes.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; })) {
+        const QByteArray latin1 = text.toLatin1();
+        QCOMPARE(SearchMatch::Matcher(search, wholeWord).matches(QLatin1StringView(latin1)), hit);
+    }
 }
 
 void TestSearchMatch::matcherAgreesWithTheGeneralTest()
@@ -98,19 +105,28 @@ void TestSearchMatch::matcherAgreesWithTheGeneralTest()
         QStringLiteral("into the city"), QStringLiteral("Kin"), QStringLiteral("\u212Ain"), QStringLiteral("Cla\u017F"),
         QStringLiteral("class"), QStringLiteral("STRASSE"), QStringLiteral("stra\u00DFe"), QStringLiteral("\u00C9cole to"),
         QStringLiteral("a-to'b"), QStringLiteral("xtox to"), QStringLiteral("\u0130stanbul"), QStringLiteral("istanbul"),
-        QStringLiteral("\U00010400 to"), QStringLiteral("x\U00010428"), QString(QChar(0xD801)) + "to" };
+        QStringLiteral("\U00010400 to"), QStringLiteral("x\U00010428"), QString(QChar(0xD801)) + "to",
+        QStringLiteral("\u00B5m"), QStringLiteral("\u00FFes"), QStringLiteral("na\u00EFve TO") };
     const QStringList searches{ QString(), QStringLiteral("to"), QStringLiteral("TO"), QStringLiteral("k"),
         QStringLiteral("\u212A"), QStringLiteral("s"), QStringLiteral("\u017F"), QStringLiteral("ss"), QStringLiteral("\u00DF"),
         QStringLiteral("\u00E9cole"), QStringLiteral("i"), QStringLiteral("I"), QStringLiteral("\u0130"),
         QStringLiteral("tox"), QStringLiteral("to "), QStringLiteral("b"), QStringLiteral("\U00010428"),
-        QStringLiteral("\U00010400 TO"), QString(QChar(0xD801)) };
+        QStringLiteral("\U00010400 TO"), QString(QChar(0xD801)),
+        QStringLiteral("\u039C"), QStringLiteral("\u0178"), QStringLiteral("\u00CF") };
     for (const bool wholeWord : { false, true }) {
         for (const QString& search : searches) {
             const SearchMatch::Matcher matcher(search, wholeWord);
-            for (const QString& text : texts)
-                QVERIFY2(matcher.matches(text) == reference(text, search, wholeWord)
-                        && SearchMatch::matches(text, search, wholeWord) == reference(text, search, wholeWord),
-                    qPrintable(QStringLiteral("'%1' in '%2', whole word %3").arg(search, text).arg(wholeWord)));
+            for (const QString& text : texts) {
+                const bool expected = reference(text, search, wholeWord);
+                const QString what = QStringLiteral("'%1' in '%2', whole word %3").arg(search, text).arg(wholeWord);
+                QVERIFY2(matcher.matches(text) == expected && SearchMatch::matches(text, search, wholeWord) == expected,
+                    qPrintable(what));
+                // The same text as the item tables hand it over, a byte a character.
+                if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; })) {
+                    const QByteArray latin1 = text.toLatin1();
+                    QVERIFY2(matcher.matches(QLatin1StringView(latin1)) == expected, qPrintable(what + " (Latin-1)"));
+                }
+            }
         }
     }
 }

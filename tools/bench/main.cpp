@@ -9,6 +9,7 @@
 //   ./mnemora-bench [--repeat N] [items ...]      (default: --repeat 3, 1000 50000 1000000)
 //   ./mnemora-bench [--repeat N] --greek-box      (only the Greek typing box's rows)
 //   ./mnemora-bench --write-sources ITEMS FILE    (writes the Sources.txt measured on)
+//   ./mnemora-bench --memory FOLDER               (memory after a launch in FOLDER, peak; run by the table)
 // The launch of the program itself is timed under Xvfb by launch_time.py beside this file.
 // Each figure is the median of N runs; the memory figures are from the first run of each size.
 // A first method's figure is the action as it runs now plus the work that method did on top:
@@ -32,6 +33,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTemporaryDir>
@@ -50,14 +52,15 @@
 namespace {
 QByteArray generateSources(int items)
 {
-    // Sources of 40 items each, English texts of a few words, Greek of plausible length.
+    // Sources of 40 items each, every one with a name of its own (so 75,000 sources at three
+    // million items, as in a large real file), English texts of a few words, Greek of plausible length.
     static const char* const words[] = { "the", "house", "of", "a", "good", "man", "to", "run", "river", "cat", "city",
         "war", "stone", "ship", "into", "light" };
     QByteArray out;
     out.reserve(static_cast<qsizetype>(items) * 34);
     for (int i = 0; i < items; ++i) {
         if (i % 40 == 0)
-            out += "*Source " + QByteArray::number(i / 40 % 997) + "\r\n";
+            out += "*Source " + QByteArray::number(i / 40) + "\r\n";
         out += words[i % 16];
         out += ' ';
         out += words[(i / 16) % 16];
@@ -73,7 +76,7 @@ ItemKey itemKey(int i)
 {
     static const char* const words[] = { "the", "house", "of", "a", "good", "man", "to", "run", "river", "cat", "city",
         "war", "stone", "ship", "into", "light" };
-    return { QStringLiteral("Source %1").arg(i / 40 % 997),
+    return { QStringLiteral("Source %1").arg(i / 40),
         QStringLiteral("%1 %2 %3").arg(QLatin1String(words[i % 16]), QLatin1String(words[(i / 16) % 16])).arg(i),
         QStringLiteral("a)gge/llw lo&gov") };
 }
@@ -169,7 +172,7 @@ ItemTable scanForSource(const ItemTable& full, const QString& name)
 {
     ItemTable work;
     for (int row = 1; row <= full.count(); ++row) {
-        const Item& item = full.row(row);
+        const Item item = full.row(row);
         if (item.source == name)
             work.append(item);
     }
@@ -356,8 +359,16 @@ void runOnce(Table& table, int items, bool measureMemory)
         std::exit(2);
     table.add("start to ready (windows, load, lists, show)", items, start);
     if (measureMemory) {
-        table.addMemory("memory after load", items, statusMiB("VmRSS"));
-        table.addMemory("peak memory up to here", items, statusMiB("VmHWM"));
+        // In a process of its own, so that no size before it (nor the benchmark's own work)
+        // leaves memory behind in the figures.
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--memory"), dir.path() });
+        child.waitForFinished(-1);
+        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+        if (child.exitCode() != 0 || figures.size() != 2)
+            std::exit(10);
+        table.addMemory("memory after load", items, figures[0].toDouble());
+        table.addMemory("peak memory up to here", items, figures[1].toDouble());
     }
 
     const double check = timeMs([] { Form1->CheckFileProblems(); });
@@ -365,7 +376,7 @@ void runOnce(Table& table, int items, bool measureMemory)
     table.add("check + load Sources.txt", items, check + load);
     table.add("  of which the check (read and parse)", items, check);
 
-    // A named source: 40 items under each of 997 names, so a thousand rows at a million.
+    // A named source: 40 items under each name.
     const QString named = QStringLiteral("Source 5");
     const double choose = timeMs([&] { chooseSource(named); });
     double scan = 0;
@@ -664,6 +675,16 @@ int main(int argc, char* argv[])
     Platform::Testing::enable();
     TForm1::SetFontFamiliesForTesting(QStringList{ QStringLiteral("SPIonic") });
     Random::seed(1);
+    if (argc == 3 && QByteArray(argv[1]) == "--memory") {
+        // The memory after a launch in the folder given (its Sources.txt already written), and
+        // the peak up to it, in MiB.
+        QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+        CreateWindows();
+        Form1->show();
+        QCoreApplication::processEvents();
+        std::printf("%.1f %.1f\n", statusMiB("VmRSS"), statusMiB("VmHWM"));
+        return Form1->ItemCount > 0 ? 0 : 1;
+    }
     Table table;
     for (int items : sizes) {
         for (int run = 0; run < repeats; ++run)
