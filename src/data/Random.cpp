@@ -42,15 +42,22 @@ std::vector<int> Random::shuffledRows(int n)
         rows[static_cast<size_t>(i)] = i + 1;
     // Position i takes a uniform draw from the rows not yet placed (Fisher and Yates). Each
     // draw is one multiplication of 32 random bits, redrawn in the rare case that would favour
-    // some rows (Lemire's method): a million rows shuffle within a frame.
-    std::mt19937_64& engine = generator();
+    // some rows (Lemire's method). The bits come from a SplitMix64 sequence started from the
+    // program's generator, several times faster to step: a million rows shuffle within a frame.
+    std::uint64_t state = generator()();
+    const auto next32 = [&state] {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return (z ^ (z >> 31)) >> 32;
+    };
     for (int i = 0; i + 1 < n; ++i) {
         const std::uint32_t range = static_cast<std::uint32_t>(n - i);
-        std::uint64_t product = (engine() >> 32) * range;
+        std::uint64_t product = next32() * range;
         if (static_cast<std::uint32_t>(product) < range) {
             const std::uint32_t threshold = (0u - range) % range;
             while (static_cast<std::uint32_t>(product) < threshold)
-                product = (engine() >> 32) * range;
+                product = next32() * range;
         }
         std::swap(rows[static_cast<size_t>(i)], rows[static_cast<size_t>(i) + static_cast<size_t>(product >> 32)]);
     }

@@ -4,6 +4,8 @@
 #include "data/SearchMatch.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -150,7 +152,28 @@ qsizetype findShortAscii(const unsigned char* text, qsizetype size, const std::s
     const qsizetype m = qsizetype(pattern.size());
     const unsigned char first = static_cast<unsigned char>(pattern[0]);
     const bool letter = first >= 'a' && first <= 'z';
-    for (qsizetype at = 0; at + m <= size; ++at) {
+    // Eight bytes at a time, the places where the first character may stand are found at once:
+    // a byte equal to it (a letter in either case) leaves a zero byte in `diff`.
+    constexpr std::uint64_t Ones = 0x0101010101010101ull;
+    const std::uint64_t caseBits = letter ? 0x20 * Ones : 0;
+    const std::uint64_t firsts = first * Ones;
+    const qsizetype last = size - m; // the last place an occurrence can start
+    qsizetype at = 0;
+    for (; at + 8 <= last + 1; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + at, 8);
+        const std::uint64_t diff = (word | caseBits) ^ firsts;
+        if (((diff - Ones) & ~diff & (0x80 * Ones)) == 0)
+            continue; // no byte of the eight can start an occurrence
+        for (qsizetype k = at; k < at + 8; ++k) {
+            qsizetype i = 0;
+            while (i < m && asciiLower(text[k + i]) == static_cast<unsigned char>(pattern[size_t(i)]))
+                ++i;
+            if (i == m)
+                return k;
+        }
+    }
+    for (; at <= last; ++at) {
         const unsigned char c = text[at];
         if ((letter ? (c | 0x20) : c) != first)
             continue;

@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -179,6 +180,16 @@ ItemTable scanForSource(const ItemTable& full, const QString& name)
     return work;
 }
 
+// The million small strings a first method frees are put in order by the allocator at its next
+// large request: made here, that cost is the first method's, not the next action's.
+void settleHeap()
+{
+    // Above the small sizes: the allocator first merges what was freed. Volatile, so that the
+    // compiler cannot leave the request out.
+    char* volatile block = static_cast<char*>(std::malloc(4096));
+    std::free(block);
+}
+
 // A whole table copied row by row, as the fixed-size tables were ("ALL SOURCES", End search).
 std::vector<Item> copyWhole(const ItemTable& table)
 {
@@ -187,6 +198,14 @@ std::vector<Item> copyWhole(const ItemTable& table)
     for (int row = 1; row <= table.count(); ++row)
         copy.push_back(table.row(row));
     return copy;
+}
+
+double timeOfCopyWhole(const ItemTable& table)
+{
+    return timeMs([&] {
+        copyWhole(table);
+        settleHeap();
+    });
 }
 
 // "Greek on top" on and off by swapping the texts of every row of a working list of its own.
@@ -198,6 +217,8 @@ double swapEveryRowTwice(const ItemTable& work)
             for (Item& item : rows)
                 std::swap(item.top, item.bottom);
         }
+        rows = {};
+        settleHeap();
     });
 }
 
@@ -382,14 +403,17 @@ void runOnce(Table& table, int items, bool measureMemory)
     double scan = 0;
     {
         ItemTable scanned;
-        scan = timeMs([&] { scanned = scanForSource(Form1->Arr_full, named); });
+        scan = timeMs([&] {
+            scanned = scanForSource(Form1->Arr_full, named);
+            settleHeap();
+        });
         if (scanned.count() != Form1->WorkingCount)
             std::exit(3);
     }
     table.addWithFirst("choose a source", items, choose, choose + scan);
 
     const double all = timeMs([] { chooseSource(QStringLiteral("ALL SOURCES")); });
-    table.addWithFirst("choose ALL SOURCES", items, all, all + timeMs([] { copyWhole(Form1->Arr_full); }));
+    table.addWithFirst("choose ALL SOURCES", items, all, all + timeOfCopyWhole(Form1->Arr_full));
 
     const double top = timeMs([] {
         Form1->ui->Check_top->setChecked(true);
@@ -464,7 +488,7 @@ void runOnce(Table& table, int items, bool measureMemory)
         table.add(search.label, items, timeMs([] { Form1->Btn_searchClick(); }));
         const double end = timeMs([] { Form1->Btn_searchClick(); }); // "End search"
         if (&search == searches)
-            table.addWithFirst("End search", items, end, end + timeMs([] { copyWhole(Form1->Arr_work_prev); }));
+            table.addWithFirst("End search", items, end, end + timeOfCopyWhole(Form1->Arr_work_prev));
     }
     Form1->ui->ChkWholeWord->setChecked(false);
 
