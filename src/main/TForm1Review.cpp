@@ -19,6 +19,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 const QString ReviewCaption = QStringLiteral("Review");
@@ -86,8 +87,18 @@ std::vector<std::pair<int, int>> rowsOf(const std::vector<ProgressStore::Due>& w
         order.insert(wanted[i].key, int(i));
         english.insert(wanted[i].key.english);
     }
+    QString top; // one buffer for every row's English, so that the scan makes no string per row
     for (int row = 1; row <= count; ++row) {
-        const QString top = table.top(row).toString();
+        table.top(row).visit([&top](auto text) {
+            if constexpr (std::is_same_v<decltype(text), QLatin1StringView>) {
+                top.resize(text.size());
+                char16_t* out = reinterpret_cast<char16_t*>(top.data());
+                for (qsizetype i = 0; i < text.size(); ++i)
+                    out[i] = static_cast<unsigned char>(text.data()[i]);
+            } else {
+                top = text.toString();
+            }
+        });
         if (!english.contains(top))
             continue;
         const auto it = order.constFind(ItemKey{ table.source(row), top, table.bottom(row).toString() });
