@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,7 +148,13 @@ Result convert(const QByteArray& utf8)
             english.remove(u'*');
             english = english.trimmed();
         }
-        if (english.isEmpty()) {
+        // A byte-order mark is no English, and at the start of the written file the reader would
+        // drop it, making the item a heading; other invisible marks alone are no English either.
+        english.remove(QChar(0xFEFF));
+        english = english.trimmed();
+        const bool visible = std::any_of(english.cbegin(), english.cend(),
+            [](QChar c) { return !c.isSpace() && c.category() != QChar::Other_Format; });
+        if (!visible) {
             // Written as "*Greek", the item would become a heading and take the items after it.
             result.warnings << QStringLiteral("line %1: no English before the Greek; the line is skipped").arg(lineNo);
             return true;

@@ -618,6 +618,9 @@ void TestMalformed::importedLists_data()
                                          << limit << kept << noEnglish << 0;
     QTest::newRow("English only an asterisk") << QByteArray("*A\n * \t\xce\xb1\nword*\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\n")
                                               << limit << kept << noEnglish << 0;
+    QTest::newRow("English only invisible marks, first in the list")
+        << QByteArray("\x0b\xef\xbb\xbf*\xce\xb1\n*A\n\xe2\x80\x8b\t\xce\xb1\nword\t\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\n")
+        << limit << kept << QStringLiteral("list.txt: line 1: no English before the Greek; the line is skipped") << 0;
     QTest::newRow("Windows-1253 line among UTF-8")
         << QByteArray("*A\nword\t\xce\xbb\xcf\x8c\xce\xb3\xce\xbf\xcf\x82\nlion\t\xeb\xdd\xf9\xed\n") << limit << kept
         << QStringLiteral("list.txt: line 3: not UTF-8 (byte 6 of the line, counted from 1); the line is skipped") << 0;
