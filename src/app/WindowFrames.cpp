@@ -35,7 +35,7 @@ using MotifHints = std::array<std::uint32_t, 5>;
 
 bool isFixedSize(const QWidget* window)
 {
-    return window->isWindow() && window->minimumSize() == window->maximumSize();
+    return window->minimumSize() == window->maximumSize();
 }
 
 // Takes resizing and maximising out of hints as Qt wrote them, keeping everything else.
@@ -125,7 +125,8 @@ bool WindowFrames::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
     auto* window = static_cast<QWidget*>(watched);
-    if (!window->isWindow())
+    // Menus, tool tips and pop-ups have no frame from the window manager.
+    if (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog)
         return false;
     // The show event comes before the window is mapped, so a window fixed before it is shown
     // is corrected before the window manager sees it. A message box fixes its size while it
