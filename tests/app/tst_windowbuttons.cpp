@@ -22,7 +22,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
-#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 class TestWindowButtons : public QObject
@@ -107,6 +107,7 @@ void TestWindowButtons::initTestCase()
     if (qEnvironmentVariableIsSet("MNEMORA_NO_X_DISPLAY"))
         QSKIP(qPrintable(qEnvironmentVariable("MNEMORA_NO_X_DISPLAY")));
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty(), "xprop (x11-utils) is needed");
 }
 
 void TestWindowButtons::maximiseOnlyWhereAWindowCanGrow_data()
