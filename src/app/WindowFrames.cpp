@@ -96,8 +96,7 @@ void correctMotifHints(QWidget* window)
     const auto id = static_cast<xcb_window_t>(window->winId());
     MotifHints written{};
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, atom, atom, 0, 5), nullptr),
-        &std::free);
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, atom, atom, 0, 5), nullptr), &std::free);
     if (reply && reply->format == 32) {
         const int count = std::min<int>(xcb_get_property_value_length(reply.get()) / 4, 5);
         const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));

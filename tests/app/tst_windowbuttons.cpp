@@ -18,6 +18,7 @@
 #include "windows/TForm5.h"
 #include "windows/TForm7.h"
 
+#include <QColorDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -116,8 +117,10 @@ void TestWindowButtons::maximiseOnlyWhereAWindowCanGrow_data()
     QTest::addColumn<bool>("canGrow");
     for (const char* name : { "Form1", "Form2", "Form3", "Form5", "Form6", "Form7", "Form8", "Form10" })
         QTest::newRow(name) << name << false;
-    // A message box fixes its size only while it shows.
+    // Qt's own boxes: a message box fixes its size only while it shows, a colour dialog by its
+    // layout.
     QTest::newRow("message box") << "message box" << false;
+    QTest::newRow("colour dialog") << "colour dialog" << false;
     for (const char* name : { "Form9", "FrmSPIonic" })
         QTest::newRow(name) << name << true;
 }
@@ -128,8 +131,13 @@ void TestWindowButtons::maximiseOnlyWhereAWindowCanGrow()
     QFETCH(bool, canGrow);
     const auto program = TestSupport::startShown(sampleSources());
     QVERIFY(program);
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Mnemora"), QStringLiteral("A notice"), QMessageBox::Ok, Form1);
-    QWidget* form = window == QLatin1String("message box") ? &box : windowNamed(window);
+    QMessageBox box(
+        QMessageBox::Information, QStringLiteral("Mnemora"), QStringLiteral("A notice"), QMessageBox::Ok, Form1);
+    QColorDialog colours(Qt::red, Form1);
+    colours.setOption(QColorDialog::DontUseNativeDialog);
+    QWidget* form = window == QLatin1String("message box") ? &box
+        : window == QLatin1String("colour dialog")         ? &colours
+                                                           : windowNamed(window);
     QVERIFY(form);
     const QString actions = shownAndManaged(form);
     QVERIFY2(!actions.isEmpty(), "openbox never managed the window");
