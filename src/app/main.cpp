@@ -5,6 +5,7 @@
 #include "app/OwnFont.h"
 #include "app/Windows.h"
 #include "app/Platform.h"
+#include "app/WindowCall.h"
 #include "data/FolderLock.h"
 #include "data/SourcesFile.h"
 #include "data/WordListExport.h"
@@ -19,6 +20,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 #include <unistd.h>
 
@@ -61,10 +63,14 @@ int main(int argc, char* argv[])
     // A second program on the folder would write its Settings.ini over the first one's.
     const FolderLock lock(QDir::currentPath());
     if (lock.state() == FolderLock::State::Other) {
+        // That window comes forward, the notice stands on it, and the user is left with it.
+        const bool shown = WindowCall::askToShow(QDir::currentPath());
         Platform::information(nullptr,
             QStringLiteral("The folder %1 is already open in another Mnemora.\n\nUse that window, or close it "
                            "before starting Mnemora here again.")
                 .arg(QDir::toNativeSeparators(QDir::currentPath())));
+        if (shown)
+            WindowCall::askToShow(QDir::currentPath());
         return 1;
     }
     RegisterDesignFonts();
@@ -72,6 +78,9 @@ int main(int argc, char* argv[])
     CreateWindows();
     // The program ends with the main window, whatever other windows are still open.
     QObject::connect(Form1, &TForm1::FormClosed, &app, &QApplication::quit, Qt::QueuedConnection);
+    std::unique_ptr<WindowCall> call;
+    if (lock.state() == FolderLock::State::Held)
+        call = std::make_unique<WindowCall>(QDir::currentPath(), Form1);
     Form1->move(Form1->screen()->availableGeometry().center() - Form1->rect().center());
     Form1->show();
     const int result = app.exec();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QTimeZone>
 #include <QVariant>
 
@@ -24,6 +25,7 @@ constexpr int sqliteBusy = 5;
 constexpr int sqliteLocked = 6;
 constexpr int sqliteReadOnly = 8;
 constexpr int sqliteCorrupt = 11;
+constexpr int sqliteIoError = 10;
 constexpr int sqliteFull = 13;
 constexpr int sqliteCantOpen = 14;
 constexpr int sqliteNotADatabase = 26;
@@ -91,6 +93,11 @@ ProgressStore::Problem ProgressStore::classify(const QString& nativeCode) const
         return Problem::Damaged;
     case sqliteFull:
         return Problem::Full;
+    case sqliteIoError:
+        // In WAL mode a full disk shows as a failed write of the log or its index, not as
+        // SQLITE_FULL; with next to nothing left on the disk, that is what it is.
+        return QStorageInfo(QFileInfo(m_path).absolutePath()).bytesAvailable() < (1 << 20) ? Problem::Full
+                                                                                            : Problem::Unusable;
     case sqliteCantOpen:
         return QFileInfo(m_path).exists() && !QFileInfo(m_path).isWritable() ? Problem::ReadOnly : Problem::Unusable;
     default:

@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -81,6 +82,7 @@ private slots:
     void badStoreIsNeverWritten();
     void lockedByAnotherProgram();
     void readOnly();
+    void fullDisk();
     void startAfreshKeepsTheDamagedFile();
     void killedWhileAnswering();
 };
@@ -283,8 +285,6 @@ void TestProgressStore::lockedByAnotherProgram()
 
 void TestProgressStore::readOnly()
 {
-    if (::geteuid() == 0)
-        QSKIP("root writes into read-only files");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Progress.db"));
     {
@@ -292,11 +292,69 @@ void TestProgressStore::readOnly()
         QVERIFY(first.record(dog, true, noon));
     }
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    // Root ignores permission bits, so the file is also made immutable where that is possible.
+    const bool immutable = ::geteuid() == 0 && QProcess::execute("chattr", { "+i", path }) == 0;
+    QFile probe(path);
+    if (probe.open(QIODevice::ReadWrite)) {
+        probe.close();
+        QSKIP("This file system lets the test write into a read-only file");
+    }
     const QByteArray before = fileBytes(path);
-    ProgressStore store(path);
-    QVERIFY(!store.record(dog, false, noon + dayMs));
-    QCOMPARE(store.problem(), ProgressStore::Problem::ReadOnly);
+    {
+        ProgressStore store(path);
+        QVERIFY(!store.record(dog, false, noon + dayMs));
+        QCOMPARE(store.problem(), ProgressStore::Problem::ReadOnly);
+        QVERIFY(store.problemText().contains(QStringLiteral("read-only")));
+    }
     QCOMPARE(fileBytes(path), before);
+    if (immutable)
+        QProcess::execute("chattr", { "-i", path });
+}
+
+// A disk that fills as answers are written (a small disk of its own, filled up): the answer is
+// refused, the user is told the disk is full, and the store keeps every earlier answer.
+void TestProgressStore::fullDisk()
+{
+    QTemporaryDir dir;
+    if (::geteuid() != 0
+        || QProcess::execute("mount", { "-t", "tmpfs", "-o", "size=256k", "tmpfs", dir.path() }) != 0)
+        QSKIP("A small disk can be mounted only by root");
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", { "-l", dir.path() }); });
+    const QString path = dir.filePath(QStringLiteral("Progress.db"));
+    {
+        ProgressStore first(path);
+        QVERIFY(first.record(dog, true, noon));
+    }
+    {
+        QFile filler(dir.filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    bool recorded = true;
+    ProgressStore::Problem problem = ProgressStore::Problem::None;
+    QString text;
+    {
+        ProgressStore store(path);
+        // New items until the store must grow past what the disk holds.
+        for (int i = 0; i < 2000 && recorded; ++i)
+            recorded = store.record(
+                ItemKey{ QStringLiteral("Animals"), QStringLiteral("word %1").arg(i), QString(200, u'a') }, true,
+                noon + dayMs);
+        problem = store.problem();
+        text = store.problemText();
+    }
+    QVERIFY(!recorded);
+    QVERIFY2(problem == ProgressStore::Problem::Full, qPrintable(text));
+    QVERIFY2(text.startsWith(QStringLiteral("The disk is full")), qPrintable(text));
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("filler"))));
+    {
+        ProgressStore later(path);
+        QVERIFY(later.open());
+        QCOMPARE(later.cards().value(dog).reps, 1);
+    }
+    QCOMPARE(sql(path, { QStringLiteral("PRAGMA integrity_check") }), QStringList{ "ok" });
 }
 
 void TestProgressStore::startAfreshKeepsTheDamagedFile()
