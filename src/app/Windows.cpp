@@ -5,6 +5,7 @@
 
 #include "app/Accessibility.h"
 #include "app/KeyPreview.h"
+#include "app/WindowFrames.h"
 #include "collections/TForm10.h"
 #include "collections/TForm8.h"
 #include "collections/TForm9.h"
@@ -26,6 +27,7 @@ void CreateWindows()
 {
     WorkingFolder::captureCurrent();
     KeyPreviewFilter::install();
+    WindowFrames::install();
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;

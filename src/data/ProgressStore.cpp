@@ -14,11 +14,20 @@
 
 #include <atomic>
 
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 namespace {
 // Marks the file as this program's store ("MNMR"), so another program's database is never
 // taken for it and written into.
 constexpr int applicationId = 0x4D4E4D52;
-constexpr int schemaVersion = 1;
+constexpr int schemaVersion = 2;
+// Answers are counted per quarter of an hour, for the charts.
+const char* const AnswerCountsTable = "CREATE TABLE answer_counts(quarter INTEGER NOT NULL, source TEXT NOT NULL,"
+                                      " answers INTEGER NOT NULL, right INTEGER NOT NULL,"
+                                      " PRIMARY KEY(quarter, source)) WITHOUT ROWID";
+constexpr qint64 QuarterMs = 15 * 60 * 1000;
+static_assert(QuarterMs == 900000, "the upgrade counts by the same quarter");
 
 // SQLite's primary result codes, as the driver reports them.
 constexpr int sqliteBusy = 5;
@@ -47,6 +56,35 @@ QString connectionName()
 size_t qHash(const ItemKey& key, size_t seed) noexcept
 {
     return qHashMulti(seed, key.english, key.greek, key.source);
+}
+
+namespace {
+// Appends text as UTF-8 at `to` when it is ASCII and fits before `end`; false otherwise.
+bool appendAscii(char*& to, const char* end, QStringView text)
+{
+    if (text.size() > end - to)
+        return false;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+        *to++ = char(c.unicode());
+    }
+    return true;
+}
+} // namespace
+
+quint64 itemKeyHash(QStringView source, QStringView english, QStringView greek)
+{
+    // The texts joined with NUL, which no text of Sources.txt holds, so no two keys join alike.
+    // Items are short and ASCII: they are joined on the stack, the rest through QByteArray.
+    char buffer[512];
+    char* to = buffer;
+    const char* end = buffer + sizeof buffer;
+    if (appendAscii(to, end - 1, source) && (*to++ = '\0', appendAscii(to, end - 1, english))
+        && (*to++ = '\0', appendAscii(to, end, greek)))
+        return XXH3_64bits(buffer, size_t(to - buffer));
+    const QByteArray bytes = source.toUtf8() + '\0' + english.toUtf8() + '\0' + greek.toUtf8();
+    return XXH3_64bits(bytes.constData(), size_t(bytes.size()));
 }
 
 ProgressStore::ProgressStore(const QString& path)
@@ -193,13 +231,14 @@ bool ProgressStore::connect(bool create)
             "CREATE TABLE items(id INTEGER PRIMARY KEY, source TEXT NOT NULL, english TEXT NOT NULL,"
             " greek TEXT NOT NULL, stability REAL NOT NULL, difficulty REAL NOT NULL,"
             " last_review INTEGER NOT NULL, due INTEGER NOT NULL, reps INTEGER NOT NULL,"
-            " lapses INTEGER NOT NULL, UNIQUE(english, greek, source))",
-            "CREATE INDEX items_due ON items(due)",
+            " lapses INTEGER NOT NULL, key INTEGER NOT NULL DEFAULT 0, UNIQUE(english, greek, source))",
+            // The review and the charts read these indexes alone, never the rows' texts.
+            "CREATE INDEX items_due_key ON items(due, key)",
             "CREATE TABLE answers(item INTEGER NOT NULL REFERENCES items(id), at INTEGER NOT NULL,"
             " right INTEGER NOT NULL)",
-            "CREATE INDEX answers_at ON answers(at)",
+            AnswerCountsTable,
             "PRAGMA application_id=1296977234",
-            "PRAGMA user_version=1",
+            "PRAGMA user_version=2",
             "COMMIT",
         };
         static_assert(applicationId == 1296977234, "the schema names the same id");
@@ -215,17 +254,64 @@ bool ProgressStore::connect(bool create)
         // before anything is written, and the store is then left alone.
         if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
             return failed(q);
-        if (q.value(0).toInt() > schemaVersion)
+        const int version = q.value(0).toInt();
+        if (version > schemaVersion)
             return fail(Problem::Unusable, QStringLiteral("made by a newer Mnemora"));
         // Write-ahead logging keeps each answer's commit short; a reader of the old journal
         // mode is converted once.
         if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
             return failed(q);
+        q.finish(); // an open statement would keep the schema from changing
+        if (version < 2 && !upgradeFrom1())
+            return false;
     }
     // A commit that survives the program being killed; only a power cut may lose the last ones.
     if (!q.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
         return failed(q);
     m_opened = true;
+    return true;
+}
+
+// A store of the first version gains each item's key and the indexes that the review and the
+// charts read, in one transaction: a failure leaves it as it was.
+bool ProgressStore::upgradeFrom1()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    const auto failed = [&](QSqlQuery& query) {
+        const QSqlError e = query.lastError();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return fail(classify(e.nativeErrorCode()), e.databaseText());
+    };
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return failed(q);
+    for (const char* statement : { "ALTER TABLE items ADD COLUMN key INTEGER NOT NULL DEFAULT 0",
+             "DROP INDEX IF EXISTS items_due", "DROP INDEX IF EXISTS answers_at" }) {
+        if (!q.exec(QString::fromLatin1(statement)))
+            return failed(q);
+    }
+    std::vector<std::pair<qint64, quint64>> keys;
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT id, source, english, greek FROM items")))
+        return failed(q);
+    while (q.next())
+        keys.emplace_back(q.value(0).toLongLong(),
+            itemKeyHash(q.value(1).toString(), q.value(2).toString(), q.value(3).toString()));
+    QSqlQuery update(db);
+    update.prepare(QStringLiteral("UPDATE items SET key = ? WHERE id = ?"));
+    for (const auto& [id, key] : keys) {
+        update.addBindValue(qint64(key));
+        update.addBindValue(id);
+        if (!update.exec())
+            return failed(update);
+    }
+    for (const char* statement : { "CREATE INDEX items_due_key ON items(due, key)", AnswerCountsTable,
+             "INSERT INTO answer_counts SELECT a.at / 900000, i.source, count(*), sum(a.right) FROM answers a"
+             " JOIN items i ON i.id = a.item GROUP BY 1, 2",
+             "PRAGMA user_version=2", "COMMIT" }) {
+        if (!q.exec(QString::fromLatin1(statement)))
+            return failed(q);
+    }
     return true;
 }
 
@@ -268,8 +354,9 @@ bool ProgressStore::record(const ItemKey& key, bool right, qint64 nowMs)
     card.lapses += lapse ? 1 : 0;
 
     if (id < 0) {
-        q.prepare(QStringLiteral("INSERT INTO items(source, english, greek, stability, difficulty, last_review, due,"
-                                 " reps, lapses) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        q.prepare(QStringLiteral("INSERT INTO items(key, source, english, greek, stability, difficulty, last_review,"
+                                 " due, reps, lapses) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(qint64(itemKeyHash(key)));
         q.addBindValue(text(key.source));
         q.addBindValue(text(key.english));
         q.addBindValue(text(key.greek));
@@ -295,10 +382,18 @@ bool ProgressStore::record(const ItemKey& key, bool right, qint64 nowMs)
     q.addBindValue(right ? 1 : 0);
     if (!q.exec())
         return failed(q);
+    q.prepare(QStringLiteral("INSERT INTO answer_counts(quarter, source, answers, right) VALUES(?, ?, 1, ?)"
+                             " ON CONFLICT(quarter, source) DO UPDATE SET answers = answers + 1,"
+                             " right = right + excluded.right"));
+    q.addBindValue(nowMs / QuarterMs);
+    q.addBindValue(text(key.source));
+    q.addBindValue(right ? 1 : 0);
+    if (!q.exec())
+        return failed(q);
     if (!q.exec(QStringLiteral("COMMIT")))
         return failed(q);
     if (m_cardsLoaded)
-        m_cards.insert(key, card);
+        m_cards.insert(itemKeyHash(key), card);
     return true;
 }
 
@@ -309,14 +404,14 @@ std::vector<ProgressStore::Due> ProgressStore::dueItems(qint64 nowMs)
         return due;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT source, english, greek, due FROM items WHERE due <= ? ORDER BY due"));
+    q.prepare(QStringLiteral("SELECT key, due FROM items WHERE due <= ? ORDER BY due"));
     q.addBindValue(nowMs);
     if (!q.exec()) {
         fail(classify(q.lastError().nativeErrorCode()), q.lastError().databaseText());
         return due;
     }
     while (q.next())
-        due.push_back({ { q.value(0).toString(), q.value(1).toString(), q.value(2).toString() }, q.value(3).toLongLong() });
+        due.push_back({ quint64(q.value(0).toLongLong()), q.value(1).toLongLong() });
     return due;
 }
 
@@ -326,39 +421,56 @@ bool ProgressStore::nextDue(qint64 nowMs, const std::function<bool(const Due&)>&
         return false;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT source, english, greek, due FROM items WHERE due > ? ORDER BY due"));
+    q.prepare(QStringLiteral("SELECT key, due FROM items WHERE due > ? ORDER BY due"));
     q.addBindValue(nowMs);
     if (!q.exec())
         return false;
     while (q.next()) {
-        if (wanted({ { q.value(0).toString(), q.value(1).toString(), q.value(2).toString() }, q.value(3).toLongLong() }))
+        if (wanted({ quint64(q.value(0).toLongLong()), q.value(1).toLongLong() }))
             return true;
     }
     return false;
 }
 
-const QHash<ItemKey, CardState>& ProgressStore::cards()
+const QHash<quint64, CardState>& ProgressStore::cards()
 {
     if (m_cardsLoaded || !connect(false))
         return m_cards;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT source, english, greek, stability, difficulty, last_review, due, reps, lapses"
-                               " FROM items"))) {
+    if (!q.exec(QStringLiteral("SELECT key, stability, difficulty, last_review, due, reps, lapses FROM items"))) {
         fail(classify(q.lastError().nativeErrorCode()), q.lastError().databaseText());
         return m_cards;
     }
     while (q.next()) {
         CardState card;
-        card.memory = { q.value(3).toDouble(), q.value(4).toDouble() };
-        card.lastReviewMs = q.value(5).toLongLong();
-        card.dueMs = q.value(6).toLongLong();
-        card.reps = q.value(7).toInt();
-        card.lapses = q.value(8).toInt();
-        m_cards.insert({ q.value(0).toString(), q.value(1).toString(), q.value(2).toString() }, card);
+        card.memory = { q.value(1).toDouble(), q.value(2).toDouble() };
+        card.lastReviewMs = q.value(3).toLongLong();
+        card.dueMs = q.value(4).toLongLong();
+        card.reps = q.value(5).toInt();
+        card.lapses = q.value(6).toInt();
+        m_cards.insert(quint64(q.value(0).toLongLong()), card);
     }
     m_cardsLoaded = true;
     return m_cards;
+}
+
+QHash<quint64, ProgressStore::Brief> ProgressStore::briefs()
+{
+    QHash<quint64, Brief> briefs;
+    if (!connect(false))
+        return briefs;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    // Known as Fsrs::isKnown has it: a new item has no stability at all.
+    static_assert(Fsrs::KnownStabilityDays == 21.0, "the query asks the same");
+    if (!q.exec(QStringLiteral("SELECT key, due, stability >= 21.0 FROM items"))) {
+        fail(classify(q.lastError().nativeErrorCode()), q.lastError().databaseText());
+        return briefs;
+    }
+    while (q.next())
+        briefs.insert(quint64(q.value(0).toLongLong()), { q.value(2).toInt() != 0, q.value(1).toLongLong() });
+    return briefs;
 }
 
 std::vector<AnswerDay> ProgressStore::answersPerDay(qint64 nowMs, int days, const QString* source)
@@ -366,29 +478,30 @@ std::vector<AnswerDay> ProgressStore::answersPerDay(qint64 nowMs, int days, cons
     std::vector<AnswerDay> result(size_t(std::max(days, 0)));
     if (days <= 0 || !connect(false))
         return result;
-    // Grouped by local day in SQL: the offset of the local time zone now is close enough for
-    // a chart of days (a change of summer time moves at most an hour's answers).
+    // Counted per quarter of an hour, which every time zone's offset is a multiple of, and
+    // grouped here by local day with the offset of now: a change of summer time moves at most
+    // an hour's answers.
     const qint64 offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(nowMs).offsetFromUtc()) * 1000;
     const qint64 dayMs = 24LL * 60 * 60 * 1000;
     const qint64 firstDay = (nowMs + offsetMs) / dayMs - days + 1;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
-    q.prepare(source ? QStringLiteral("SELECT (a.at + ?) / 86400000 AS day, count(*), sum(a.right) FROM answers a"
-                                      " JOIN items i ON i.id = a.item WHERE a.at >= ? AND a.at <= ? AND i.source = ?"
-                                      " GROUP BY day")
-                     : QStringLiteral("SELECT (at + ?) / 86400000 AS day, count(*), sum(right) FROM answers"
-                                      " WHERE at >= ? AND at <= ? GROUP BY day"));
-    q.addBindValue(offsetMs);
-    q.addBindValue(firstDay * dayMs - offsetMs);
-    q.addBindValue(nowMs);
+    q.prepare(source ? QStringLiteral("SELECT quarter, answers, right FROM answer_counts"
+                                      " WHERE quarter >= ? AND quarter <= ? AND source = ?")
+                     : QStringLiteral("SELECT quarter, sum(answers), sum(right) FROM answer_counts"
+                                      " WHERE quarter >= ? AND quarter <= ? GROUP BY quarter"));
+    q.addBindValue((firstDay * dayMs - offsetMs) / QuarterMs);
+    q.addBindValue(nowMs / QuarterMs);
     if (source)
         q.addBindValue(text(*source));
     if (!q.exec())
         return result;
     while (q.next()) {
-        const qint64 index = q.value(0).toLongLong() - firstDay;
-        if (index >= 0 && index < days)
-            result[size_t(index)] = { q.value(1).toInt(), q.value(2).toInt() };
+        const qint64 index = (q.value(0).toLongLong() * QuarterMs + offsetMs) / dayMs - firstDay;
+        if (index >= 0 && index < days) {
+            result[size_t(index)].answers += q.value(1).toInt();
+            result[size_t(index)].right += q.value(2).toInt();
+        }
     }
     return result;
 }

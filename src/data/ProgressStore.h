@@ -27,6 +27,15 @@ struct ItemKey
 };
 size_t qHash(const ItemKey& key, size_t seed = 0) noexcept;
 
+// A fixed 64-bit digest of an item's three texts (XXH3 over their UTF-8), kept in the store
+// beside them: a million rows of Sources.txt are matched against the store by number, not by
+// reading and hashing every text. The same on every machine and in every version.
+quint64 itemKeyHash(QStringView source, QStringView english, QStringView greek);
+inline quint64 itemKeyHash(const ItemKey& key)
+{
+    return itemKeyHash(key.source, key.english, key.greek);
+}
+
 // What the scheduler keeps of one item.
 struct CardState
 {
@@ -76,7 +85,7 @@ public:
 
     struct Due
     {
-        ItemKey key;
+        quint64 key; // itemKeyHash
         qint64 dueMs;
     };
     // The items due at nowMs, the most overdue first; then, through nextDue, the first items
@@ -84,8 +93,15 @@ public:
     std::vector<Due> dueItems(qint64 nowMs);
     bool nextDue(qint64 nowMs, const std::function<bool(const Due&)>& wanted);
 
-    // Every item the store knows, read once and then kept current by record().
-    const QHash<ItemKey, CardState>& cards();
+    // Every item the store knows, by itemKeyHash, read once and then kept current by record().
+    const QHash<quint64, CardState>& cards();
+    // What the charts need of every item, read afresh each time: known (Fsrs::isKnown) and due.
+    struct Brief
+    {
+        bool known = false;
+        qint64 dueMs = 0;
+    };
+    QHash<quint64, Brief> briefs();
     // Answers per local day over the `days` days up to nowMs, oldest day first; of one
     // source's items when `source` is given.
     std::vector<AnswerDay> answersPerDay(qint64 nowMs, int days, const QString* source = nullptr);
@@ -97,6 +113,7 @@ public:
 private:
     bool exists() const;
     bool connect(bool create);
+    bool upgradeFrom1();
     bool fail(Problem problem, const QString& detail);
     Problem classify(const QString& nativeCode) const;
     void close();
@@ -107,5 +124,5 @@ private:
     Problem m_problem = Problem::None;
     QString m_detail;
     bool m_cardsLoaded = false;
-    QHash<ItemKey, CardState> m_cards;
+    QHash<quint64, CardState> m_cards;
 };

@@ -233,7 +233,7 @@ public:
     // when none is (0 when none ever will).
     std::vector<int> DueRows(qint64 nowMs, qint64* nextDueMs = nullptr);
     QString ReviewHint(); // what is due, as the button's hint says it
-    void UpdateReviewHint();
+    void UpdateReviewHint(const QString& known = QString());
     bool ReportProgressProblem(); // says once why answers are not kept; false when none is kept
     void Btn_reviewClick();
     void EndReview(); // the saved working list back, after the return to Regular mode

@@ -71,37 +71,20 @@ void TForm1::RecordAnswer(bool right)
 }
 
 namespace {
-// The rows of `table` (1..count) whose item is one of `wanted`, as (index in wanted, row),
-// in the order of `wanted`. Each row is looked up by its English text first, which rules
-// most rows out without building a key.
+// The rows of `table` (1..count) whose item is one of `wanted`, as (index in wanted, row), in
+// the order of `wanted`. Rows are matched by their key's digest, so no text is read from the store.
 std::vector<std::pair<int, int>> rowsOf(const std::vector<ProgressStore::Due>& wanted, const ItemTable& table, int count)
 {
     std::vector<std::pair<int, int>> found;
     if (wanted.empty())
         return found;
-    QHash<ItemKey, int> order;
-    QSet<QString> english;
+    QHash<quint64, int> order;
     order.reserve(int(wanted.size()));
-    english.reserve(int(wanted.size()));
-    for (size_t i = 0; i < wanted.size(); ++i) {
+    for (size_t i = 0; i < wanted.size(); ++i)
         order.insert(wanted[i].key, int(i));
-        english.insert(wanted[i].key.english);
-    }
-    QString top; // one buffer for every row's English, so that the scan makes no string per row
     for (int row = 1; row <= count; ++row) {
-        table.top(row).visit([&top](auto text) {
-            if constexpr (std::is_same_v<decltype(text), QLatin1StringView>) {
-                top.resize(text.size());
-                char16_t* out = reinterpret_cast<char16_t*>(top.data());
-                for (qsizetype i = 0; i < text.size(); ++i)
-                    out[i] = static_cast<unsigned char>(text.data()[i]);
-            } else {
-                top = text.toString();
-            }
-        });
-        if (!english.contains(top))
-            continue;
-        const auto it = order.constFind(ItemKey{ table.source(row), top, table.bottom(row).toString() });
+        const Item item = table.row(row);
+        const auto it = order.constFind(itemKeyHash(item.source, item.top, item.bottom));
         if (it != order.constEnd())
             found.emplace_back(it.value(), row);
     }
@@ -147,10 +130,11 @@ QString TForm1::ReviewHint()
     return QStringLiteral("Nothing due until ") + QLocale::c().toString(when, QStringLiteral("d MMM, HH:mm"));
 }
 
-void TForm1::UpdateReviewHint()
+void TForm1::UpdateReviewHint(const QString& known)
 {
-    const QString hint = ReviewActive() ? QStringLiteral("Back to the working list (F9)")
-                                        : ReviewHint() + QStringLiteral(" (F9; right-click or F8 for your progress)");
+    const QString hint = ReviewActive()
+        ? QStringLiteral("Back to the working list (F9)")
+        : (known.isEmpty() ? ReviewHint() : known) + QStringLiteral(" (F9; right-click or F8 for your progress)");
     ui->Btn_review->setToolTip(hint);
     ui->Btn_review->setAccessibleDescription(hint);
 }
@@ -192,8 +176,8 @@ void TForm1::Btn_reviewClick()
     ReportProgressProblem();
     const std::vector<int> due = DueRows(Clock::now());
     if (due.empty()) {
-        UpdateReviewHint();
         const QString hint = ReviewHint();
+        UpdateReviewHint(hint);
         if (ui->Btn_review->isVisible())
             QToolTip::showText(ui->Btn_review->mapToGlobal(QPoint(0, ui->Btn_review->height())), hint, ui->Btn_review,
                 QRect(), NothingDueTipMs);
@@ -259,7 +243,10 @@ void TForm1::Btn_reviewClick()
 void TForm1::EndReview()
 {
     ui->Btn_review->setText(ReviewCaption);
-    UpdateReviewHint();
+    // The count of items due is worked out when the mouse or the focus comes, not here: at a
+    // million items it would double the time of ending the review.
+    ui->Btn_review->setToolTip(QStringLiteral("Review the items due (F9); right-click for your progress (F8)"));
+    ui->Btn_review->setAccessibleDescription(ui->Btn_review->toolTip());
     Arr_work = Arr_work_prev;
     WorkingCount = WorkingCount_Prev;
     ui->Combo_src->setCurrentIndex(ComboSourceIndex_prev);

@@ -91,7 +91,7 @@ ProgressFigures TFormProgress::Figures(TForm1& form, const QString* source, qint
     figures.duePerDay.assign(ProgressFigures::DueDays, 0);
     ProgressStore& store = form.Progress();
     store.open();
-    const QHash<ItemKey, CardState>& cards = store.cards();
+    const QHash<quint64, ProgressStore::Brief> cards = store.briefs();
 
     const qint64 offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(nowMs).offsetFromUtc()) * 1000;
     // One pass over the items: each is counted once per row of Sources.txt it stands in.
@@ -106,12 +106,12 @@ ProgressFigures TFormProgress::Figures(TForm1& form, const QString* source, qint
             figures.perSource.push_back({ item.source });
         }
         ProgressFigures::SourceCounts& counts = figures.perSource[size_t(at.value())];
-        const auto card = cards.isEmpty() ? cards.constEnd() : cards.constFind(ItemKey{ item.source, item.top, item.bottom });
+        const auto card = cards.isEmpty() ? cards.constEnd() : cards.constFind(itemKeyHash(item.source, item.top, item.bottom));
         if (card == cards.constEnd()) {
             ++counts.fresh;
             continue;
         }
-        if (Fsrs::isKnown(card->memory))
+        if (card->known)
             ++counts.known;
         else
             ++counts.learning;

@@ -85,6 +85,7 @@ private slots:
     void fullDisk();
     void startAfreshKeepsTheDamagedFile();
     void killedWhileAnswering();
+    void firstVersionUpgraded();
 };
 
 void TestProgressStore::schedulesEachAnswer()
@@ -94,10 +95,10 @@ void TestProgressStore::schedulesEachAnswer()
     // A first right answer is due again in 3 days, a first miss the next day; a miss after a
     // right answer counts a lapse.
     QVERIFY(store.record(dog, true, noon));
-    QCOMPARE(store.cards().value(dog).dueMs, noon + 3 * dayMs);
-    QCOMPARE(store.cards().value(dog).reps, 1);
+    QCOMPARE(store.cards().value(itemKeyHash(dog)).dueMs, noon + 3 * dayMs);
+    QCOMPARE(store.cards().value(itemKeyHash(dog)).reps, 1);
     QVERIFY(store.record(dog, false, noon + 3 * dayMs));
-    const CardState card = store.cards().value(dog);
+    const CardState card = store.cards().value(itemKeyHash(dog));
     QCOMPARE(card.reps, 2);
     QCOMPARE(card.lapses, 1);
     QCOMPARE(card.lastReviewMs, noon + 3 * dayMs);
@@ -120,7 +121,7 @@ void TestProgressStore::keptAcrossRuns()
         ProgressStore again(path);
         QVERIFY(again.open());
         QCOMPARE(again.cards().size(), 1);
-        QCOMPARE(again.cards().value(dog).reps, 2);
+        QCOMPARE(again.cards().value(itemKeyHash(dog)).reps, 2);
     }
     QCOMPARE(sql(path, { QStringLiteral("SELECT count(*) FROM answers") }), QStringList{ "2" });
     // A clean close leaves no journal files beside the store.
@@ -138,8 +139,8 @@ void TestProgressStore::itemsAreKnownByAllThreeTexts()
     for (const ItemKey& other : others)
         QVERIFY(store.record(other, false, noon));
     QCOMPARE(store.cards().size(), 5);
-    QCOMPARE(store.cards().value(dog).reps, 1);
-    QCOMPARE(store.cards().value(dog).dueMs, noon + 3 * dayMs);
+    QCOMPARE(store.cards().value(itemKeyHash(dog)).reps, 1);
+    QCOMPARE(store.cards().value(itemKeyHash(dog)).dueMs, noon + 3 * dayMs);
 }
 
 void TestProgressStore::dueItemsMostOverdueFirst()
@@ -154,14 +155,14 @@ void TestProgressStore::dueItemsMostOverdueFirst()
     QCOMPARE(store.dueItems(noon).size(), size_t(0));
     const auto due = store.dueItems(noon + 2 * dayMs);
     QCOMPARE(due.size(), size_t(2));
-    QVERIFY(due[0].key == cat);
-    QVERIFY(due[1].key == horse);
-    ItemKey next;
+    QCOMPARE(due[0].key, itemKeyHash(cat));
+    QCOMPARE(due[1].key, itemKeyHash(horse));
+    quint64 next = 0;
     QVERIFY(store.nextDue(noon + 2 * dayMs, [&](const ProgressStore::Due& d) {
         next = d.key;
         return true;
     }));
-    QVERIFY(next == dog);
+    QCOMPARE(next, itemKeyHash(dog));
     // Skipping items (gone from the sources) finds none after the last.
     QVERIFY(!store.nextDue(noon + 2 * dayMs, [](const ProgressStore::Due&) { return false; }));
 }
@@ -280,7 +281,7 @@ void TestProgressStore::lockedByAnotherProgram()
     QSqlDatabase::removeDatabase(name);
     ProgressStore later(path);
     QVERIFY(later.open());
-    QCOMPARE(later.cards().value(dog).reps, 1);
+    QCOMPARE(later.cards().value(itemKeyHash(dog)).reps, 1);
 }
 
 void TestProgressStore::readOnly()
@@ -352,7 +353,7 @@ void TestProgressStore::fullDisk()
     {
         ProgressStore later(path);
         QVERIFY(later.open());
-        QCOMPARE(later.cards().value(dog).reps, 1);
+        QCOMPARE(later.cards().value(itemKeyHash(dog)).reps, 1);
     }
     QCOMPARE(sql(path, { QStringLiteral("PRAGMA integrity_check") }), QStringList{ "ok" });
 }
@@ -402,6 +403,54 @@ void TestProgressStore::killedWhileAnswering()
     QCOMPARE(counts[0], counts[1]);
     ProgressStore store(path);
     QVERIFY(store.open());
+}
+
+// A store written by the first version (no keys beside the texts) gains them once, keeping
+// every answer, and the review finds its items by them.
+void TestProgressStore::firstVersionUpgraded()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Progress.db"));
+    const QStringList made = sql(path,
+        { QStringLiteral("PRAGMA journal_mode=WAL"),
+            QStringLiteral("CREATE TABLE items(id INTEGER PRIMARY KEY, source TEXT NOT NULL, english TEXT NOT NULL,"
+                           " greek TEXT NOT NULL, stability REAL NOT NULL, difficulty REAL NOT NULL,"
+                           " last_review INTEGER NOT NULL, due INTEGER NOT NULL, reps INTEGER NOT NULL,"
+                           " lapses INTEGER NOT NULL, UNIQUE(english, greek, source))"),
+            QStringLiteral("CREATE INDEX items_due ON items(due)"),
+            QStringLiteral("CREATE TABLE answers(item INTEGER NOT NULL REFERENCES items(id), at INTEGER NOT NULL,"
+                           " right INTEGER NOT NULL)"),
+            QStringLiteral("CREATE INDEX answers_at ON answers(at)"),
+            QStringLiteral("PRAGMA application_id=1296977234"), QStringLiteral("PRAGMA user_version=1"),
+            QStringLiteral("INSERT INTO items VALUES(1, 'Animals', 'dog', 'ku/wn', 3.0, 5.0, %1, %2, 1, 0)")
+                .arg(noon)
+                .arg(noon + 3 * dayMs),
+            QStringLiteral("INSERT INTO items VALUES(2, 'Ζῷα', 'ox', 'bou=v', 3.0, 5.0, %1, %2, 1, 0)")
+                .arg(noon)
+                .arg(noon + 2 * dayMs),
+            QStringLiteral("INSERT INTO answers VALUES(1, %1, 1)").arg(noon),
+            QStringLiteral("INSERT INTO answers VALUES(2, %1, 1)").arg(noon) });
+    QVERIFY2(!made.join(u' ').contains(QStringLiteral("error")), qPrintable(made.join(u' ')));
+    const ItemKey ox{ QStringLiteral("Ζῷα"), QStringLiteral("ox"), QStringLiteral("bou=v") };
+    {
+        ProgressStore store(path);
+        QVERIFY2(store.open(), qPrintable(store.problemText()));
+        const auto due = store.dueItems(noon + 3 * dayMs);
+        QCOMPARE(due.size(), size_t(2));
+        QCOMPARE(due[0].key, itemKeyHash(ox));
+        QCOMPARE(due[1].key, itemKeyHash(dog));
+        QCOMPARE(store.cards().value(itemKeyHash(dog)).reps, 1);
+        QVERIFY(store.record(dog, true, noon + 3 * dayMs));
+        QCOMPARE(store.cards().value(itemKeyHash(dog)).reps, 2);
+        const std::vector<AnswerDay> days = store.answersPerDay(noon + 3 * dayMs, 7);
+        QCOMPARE(days.back().answers, 1);
+        QCOMPARE(days[3].answers, 2); // the two answers kept before the upgrade
+        QCOMPARE(days[3].right, 2);
+        QCOMPARE(store.answersPerDay(noon + 3 * dayMs, 7, &ox.source)[3].answers, 1);
+    }
+    QCOMPARE(sql(path, { QStringLiteral("PRAGMA user_version"), QStringLiteral("SELECT count(*) FROM answers"),
+                           QStringLiteral("PRAGMA integrity_check") }),
+        (QStringList{ "2", "3", "ok" }));
 }
 
 int main(int argc, char** argv)

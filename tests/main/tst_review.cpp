@@ -16,6 +16,8 @@
 #include <QChartView>
 #include <QDateTime>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace StudyModes;
@@ -29,12 +31,28 @@ constexpr qint64 dayMs = 24LL * 60 * 60 * 1000;
 // A local time, so the hint's date and hour read the same in every time zone.
 const qint64 start = QDateTime(QDate(2026, 12, 13), QTime(14, 30)).toMSecsSinceEpoch();
 
-// What the store holds now, read by a store of the test's own.
+// What the store holds now, by its texts: each item the store knows, with the card that a
+// store of the test's own finds under that item's key.
 QHash<ItemKey, CardState> kept(const Program& program)
 {
-    ProgressStore store(program.file(QStringLiteral("Progress.db")));
+    const QString path = program.file(QStringLiteral("Progress.db"));
+    ProgressStore store(path);
     store.open();
-    return store.cards();
+    const QHash<quint64, CardState> cards = store.cards();
+    QHash<ItemKey, CardState> byText;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kept"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(QStringLiteral("SELECT source, english, greek FROM items"), db);
+            while (q.next()) {
+                const ItemKey key{ q.value(0).toString(), q.value(1).toString(), q.value(2).toString() };
+                byText.insert(key, cards.value(itemKeyHash(key)));
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("kept"));
+    return byText;
 }
 
 ItemKey key(const QString& source, const QString& english, const QString& greek)

@@ -106,7 +106,7 @@ void writeProgressStore(const QString& path, int items, qint64 now)
         q.exec(QStringLiteral("DELETE FROM items"));
         QSqlQuery item(db), answer(db);
         item.prepare(QStringLiteral("INSERT INTO items(id, source, english, greek, stability, difficulty, last_review,"
-                                    " due, reps, lapses) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                    " due, reps, lapses, key) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         answer.prepare(QStringLiteral("INSERT INTO answers(item, at, right) VALUES(?, ?, ?)"));
         const bool all = items <= 50000;
         const int answersEach = all ? 26 : 1;
@@ -124,6 +124,7 @@ void writeProgressStore(const QString& path, int items, qint64 now)
             item.addBindValue(due ? now - qint64(i % 1000) * 60000 : now + qint64(1 + i % 60) * benchDayMs);
             item.addBindValue(answersEach);
             item.addBindValue(0);
+            item.addBindValue(qint64(itemKeyHash(key)));
             if (!item.exec())
                 std::exit(7);
             for (int a = 0; a < answersEach; ++a) {
@@ -133,6 +134,9 @@ void writeProgressStore(const QString& path, int items, qint64 now)
                 answer.exec();
             }
         }
+        q.exec(QStringLiteral("DELETE FROM answer_counts"));
+        q.exec(QStringLiteral("INSERT INTO answer_counts SELECT a.at / 900000, i.source, count(*), sum(a.right)"
+                              " FROM answers a JOIN items i ON i.id = a.item GROUP BY 1, 2"));
         q.exec(QStringLiteral("COMMIT"));
         db.close();
     }
