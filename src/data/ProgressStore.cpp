@@ -12,7 +12,9 @@
 #include <QTimeZone>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
+#include <type_traits>
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>
@@ -59,31 +61,46 @@ size_t qHash(const ItemKey& key, size_t seed) noexcept
 }
 
 namespace {
-// Appends text as UTF-8 at `to` when it is ASCII and fits before `end`; false otherwise.
-bool appendAscii(char*& to, const char* end, QStringView text)
+// Appends text as UTF-8 at `to` when it fits before `end` and needs no conversion (ASCII, or
+// UTF-8 already); false otherwise. The item tables hand out their texts as Latin-1 in place.
+bool appendPlain(char*& to, const char* end, QAnyStringView text)
 {
     if (text.size() > end - to)
         return false;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return false;
-        *to++ = char(c.unicode());
-    }
-    return true;
+    return text.visit([&](auto view) {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QUtf8StringView>) {
+            to = std::copy(view.begin(), view.end(), to);
+            return true;
+        } else {
+            for (const auto c : view) {
+                unsigned code = 0;
+                if constexpr (std::is_same_v<View, QStringView>)
+                    code = c.unicode();
+                else
+                    code = static_cast<unsigned char>(c);
+                if (code >= 0x80)
+                    return false;
+                *to++ = char(code);
+            }
+            return true;
+        }
+    });
 }
 } // namespace
 
-quint64 itemKeyHash(QStringView source, QStringView english, QStringView greek)
+quint64 itemKeyHash(QAnyStringView source, QAnyStringView english, QAnyStringView greek)
 {
     // The texts joined with NUL, which no text of Sources.txt holds, so no two keys join alike.
     // Items are short and ASCII: they are joined on the stack, the rest through QByteArray.
     char buffer[512];
     char* to = buffer;
     const char* end = buffer + sizeof buffer;
-    if (appendAscii(to, end - 1, source) && (*to++ = '\0', appendAscii(to, end - 1, english))
-        && (*to++ = '\0', appendAscii(to, end, greek)))
+    if (appendPlain(to, end - 1, source) && (*to++ = '\0', appendPlain(to, end - 1, english))
+        && (*to++ = '\0', appendPlain(to, end, greek)))
         return XXH3_64bits(buffer, size_t(to - buffer));
-    const QByteArray bytes = source.toUtf8() + '\0' + english.toUtf8() + '\0' + greek.toUtf8();
+    const QByteArray bytes = source.toString().toUtf8() + '\0' + english.toString().toUtf8() + '\0'
+        + greek.toString().toUtf8();
     return XXH3_64bits(bytes.constData(), size_t(bytes.size()));
 }
 

@@ -30,7 +30,7 @@ size_t qHash(const ItemKey& key, size_t seed = 0) noexcept;
 // A fixed 64-bit digest of an item's three texts (XXH3 over their UTF-8), kept in the store
 // beside them: a million rows of Sources.txt are matched against the store by number, not by
 // reading and hashing every text. The same on every machine and in every version.
-quint64 itemKeyHash(QStringView source, QStringView english, QStringView greek);
+quint64 itemKeyHash(QAnyStringView source, QAnyStringView english, QAnyStringView greek);
 inline quint64 itemKeyHash(const ItemKey& key)
 {
     return itemKeyHash(key.source, key.english, key.greek);

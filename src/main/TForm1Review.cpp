@@ -82,9 +82,9 @@ std::vector<std::pair<int, int>> rowsOf(const std::vector<ProgressStore::Due>& w
     order.reserve(int(wanted.size()));
     for (size_t i = 0; i < wanted.size(); ++i)
         order.insert(wanted[i].key, int(i));
+    // The texts are read in place: a million rows make no new string.
     for (int row = 1; row <= count; ++row) {
-        const Item item = table.row(row);
-        const auto it = order.constFind(itemKeyHash(item.source, item.top, item.bottom));
+        const auto it = order.constFind(itemKeyHash(table.source(row), table.top(row), table.bottom(row)));
         if (it != order.constEnd())
             found.emplace_back(it.value(), row);
     }

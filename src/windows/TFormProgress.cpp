@@ -96,17 +96,20 @@ ProgressFigures TFormProgress::Figures(TForm1& form, const QString* source, qint
     const qint64 offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(nowMs).offsetFromUtc()) * 1000;
     // One pass over the items: each is counted once per row of Sources.txt it stands in.
     QHash<QString, int> sourceIndex;
+    const ItemTable& table = form.Arr_full;
     for (int row = 1; row <= form.ItemCount; ++row) {
-        const Item item = form.Arr_full.row(row);
-        if (source && item.source != *source)
+        const QString rowSource = table.source(row);
+        if (source && rowSource != *source)
             continue;
-        auto at = sourceIndex.constFind(item.source);
+        auto at = sourceIndex.constFind(rowSource);
         if (at == sourceIndex.constEnd()) {
-            at = sourceIndex.insert(item.source, int(figures.perSource.size()));
-            figures.perSource.push_back({ item.source });
+            at = sourceIndex.insert(rowSource, int(figures.perSource.size()));
+            figures.perSource.push_back({ rowSource });
         }
         ProgressFigures::SourceCounts& counts = figures.perSource[size_t(at.value())];
-        const auto card = cards.isEmpty() ? cards.constEnd() : cards.constFind(itemKeyHash(item.source, item.top, item.bottom));
+        // The texts are read in place, without a string made of them.
+        const auto card = cards.isEmpty() ? cards.constEnd()
+                                          : cards.constFind(itemKeyHash(rowSource, table.top(row), table.bottom(row)));
         if (card == cards.constEnd()) {
             ++counts.fresh;
             continue;

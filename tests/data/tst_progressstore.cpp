@@ -86,6 +86,7 @@ private slots:
     void startAfreshKeepsTheDamagedFile();
     void killedWhileAnswering();
     void firstVersionUpgraded();
+    void keyDigestAlikeInEveryForm();
 };
 
 void TestProgressStore::schedulesEachAnswer()
@@ -451,6 +452,29 @@ void TestProgressStore::firstVersionUpgraded()
     QCOMPARE(sql(path, { QStringLiteral("PRAGMA user_version"), QStringLiteral("SELECT count(*) FROM answers"),
                            QStringLiteral("PRAGMA integrity_check") }),
         (QStringList{ "2", "3", "ok" }));
+}
+
+// The store keys an item from its strings, the review from the item table's texts in place
+// (Latin-1 where they can be): every form of the same texts must give the same digest.
+void TestProgressStore::keyDigestAlikeInEveryForm()
+{
+    const QString cafe = QStringLiteral("caf\u00e9");
+    const QByteArray cafeLatin1 = cafe.toLatin1();
+    const QByteArray cafeUtf8 = cafe.toUtf8();
+    const QString longText(600, u'a');
+    const QByteArray longLatin1(600, 'a');
+    const quint64 plain = itemKeyHash(QStringLiteral("Animals"), QStringLiteral("dog"), QStringLiteral("ku/wn"));
+    QCOMPARE(itemKeyHash(QLatin1StringView("Animals"), QUtf8StringView("dog"), QLatin1StringView("ku/wn")), plain);
+    QCOMPARE(itemKeyHash(dog), plain);
+    QCOMPARE(itemKeyHash(QLatin1StringView(cafeLatin1), QLatin1StringView("dog"), QLatin1StringView("ku/wn")),
+        itemKeyHash(cafe, QStringLiteral("dog"), QStringLiteral("ku/wn")));
+    QCOMPARE(itemKeyHash(QUtf8StringView(cafeUtf8), QLatin1StringView("dog"), QLatin1StringView("ku/wn")),
+        itemKeyHash(cafe, QStringLiteral("dog"), QStringLiteral("ku/wn")));
+    QCOMPARE(itemKeyHash(QStringLiteral("x"), QLatin1StringView(longLatin1), QStringLiteral("y")),
+        itemKeyHash(QStringLiteral("x"), longText, QStringLiteral("y")));
+    // The texts stay apart: moving a character from one to the next changes the key.
+    QVERIFY(itemKeyHash(QStringLiteral("ab"), QStringLiteral("c"), QStringLiteral("d"))
+        != itemKeyHash(QStringLiteral("a"), QStringLiteral("bc"), QStringLiteral("d")));
 }
 
 int main(int argc, char** argv)
