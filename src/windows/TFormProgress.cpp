@@ -240,8 +240,9 @@ void TFormProgress::Draw(const ProgressFigures& figures)
         x->append(days);
         x->setLabelsVisible(false);
         x->setGridLineVisible(false);
-        x->setTitleText(c.toString(today.addDays(1 - n), QStringLiteral("d MMM")) + QStringLiteral(" to today, ")
-                        + c.toString(today, QStringLiteral("d MMM")));
+        // In the chart's title: Qt Charts cuts an axis title to "..." when the axis shows no labels.
+        chart->setTitle(QStringLiteral("Answers in the last 90 days (%1 to today, %2), and the share right")
+                            .arg(c.toString(today.addDays(1 - n), QStringLiteral("d MMM")), c.toString(today, QStringLiteral("d MMM"))));
         share->setPointsVisible(true);
         auto* y = new QValueAxis;
         countAxis(y, most);
