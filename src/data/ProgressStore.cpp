@@ -289,17 +289,21 @@ bool ProgressStore::connect(bool create)
     return true;
 }
 
+// Ends the transaction that `query` failed in, leaving the file as it was before it.
+bool ProgressStore::rollBack(QSqlDatabase& db, const QSqlQuery& query)
+{
+    const QSqlError e = query.lastError();
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    return fail(classify(e.nativeErrorCode()), e.databaseText());
+}
+
 // A store of the first version gains each item's key and the indexes that the review and the
 // charts read, in one transaction: a failure leaves it as it was.
 bool ProgressStore::upgradeFrom1()
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
-    const auto failed = [&](QSqlQuery& query) {
-        const QSqlError e = query.lastError();
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        return fail(classify(e.nativeErrorCode()), e.databaseText());
-    };
+    const auto failed = [&](QSqlQuery& query) { return rollBack(db, query); };
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return failed(q);
     for (const char* statement : { "ALTER TABLE items ADD COLUMN key INTEGER NOT NULL DEFAULT 0",
@@ -338,11 +342,7 @@ bool ProgressStore::record(const ItemKey& key, bool right, qint64 nowMs)
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
-    const auto failed = [&](QSqlQuery& query) {
-        const QSqlError e = query.lastError();
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        return fail(classify(e.nativeErrorCode()), e.databaseText());
-    };
+    const auto failed = [&](QSqlQuery& query) { return rollBack(db, query); };
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return failed(q);
     q.prepare(QStringLiteral("SELECT id, stability, difficulty, last_review, reps, lapses FROM items"

@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class QSqlQuery;
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -114,6 +116,7 @@ private:
     bool exists() const;
     bool connect(bool create);
     bool upgradeFrom1();
+    bool rollBack(QSqlDatabase& db, const QSqlQuery& query);
     bool fail(Problem problem, const QString& detail);
     Problem classify(const QString& nativeCode) const;
     void close();
