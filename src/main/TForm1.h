@@ -209,6 +209,7 @@ public:
     void Clear_Arr_Search();
     void SearchTextRed();
     void EndSearch();
+    void RestoreWorkingList(); // the list saved by a search or a review, with its item and texts
     void Edt_searchChange();
     void Edt_searchClick();
     void Edt_searchKeyDown(int key);

@@ -247,19 +247,10 @@ void TForm1::EndReview()
     // million items it would double the time of ending the review.
     ui->Btn_review->setToolTip(QStringLiteral("Review the items due (F9); right-click for your progress (F8)"));
     ui->Btn_review->setAccessibleDescription(ui->Btn_review->toolTip());
-    Arr_work = Arr_work_prev;
-    WorkingCount = WorkingCount_Prev;
-    ui->Combo_src->setCurrentIndex(ComboSourceIndex_prev);
-    ItemNo = std::min(ItemNo_prev, WorkingCount);
     ReviewBaseCount = 0;
     ReviewRepeated.clear();
+    RestoreWorkingList();
     SetEnabled({ ui->Combo_src, ui->Combo_mode }, true);
-    ui->Red_Eng->clear();
-    ui->Red_Gk->clear();
-    ui->Red_Eng->setPlainText(RedEng_prev);
-    ui->Red_Gk->setPlainText(RedGk_prev);
-    ShowSourceLabel();
-    ShowItemCounter();
     ui->Lbl_TestQTotal->setText(QString::number(WorkingCount));
 }
 

@@ -9,6 +9,8 @@
 #include "data/SearchMatch.h"
 #include "ui_TForm1.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextCharFormat>
@@ -207,6 +209,21 @@ void TForm1::SearchTextRed()
     }
 }
 
+void TForm1::RestoreWorkingList()
+{
+    Arr_work = Arr_work_prev;
+    WorkingCount = WorkingCount_Prev;
+    ui->Combo_src->setCurrentIndex(ComboSourceIndex_prev);
+    // A review adds its misses to its own list only; the saved item is still within the saved list.
+    ItemNo = std::min(ItemNo_prev, WorkingCount);
+    ui->Red_Eng->clear();
+    ui->Red_Gk->clear();
+    ui->Red_Eng->setPlainText(RedEng_prev);
+    ui->Red_Gk->setPlainText(RedGk_prev);
+    ShowSourceLabel();
+    ShowItemCounter();
+}
+
 void TForm1::EndSearch()
 {
     ui->Btn_search->setText(QStringLiteral("Search"));
@@ -216,16 +233,7 @@ void TForm1::EndSearch()
     SetTextColour({ ui->Lbl_TestQTotal, ui->Lbl_TestQ }, Colours::clWindowText);
     ui->Panel->hide();
 
-    Arr_work = Arr_work_prev;
-    WorkingCount = WorkingCount_Prev;
-    ui->Combo_src->setCurrentIndex(ComboSourceIndex_prev);
-    ItemNo = ItemNo_prev;
-    ui->Red_Eng->clear();
-    ui->Red_Gk->clear();
-    ui->Red_Eng->setPlainText(RedEng_prev);
-    ui->Red_Gk->setPlainText(RedGk_prev);
-    ShowSourceLabel();
-    ShowItemCounter();
+    RestoreWorkingList();
 
     ControlColours::setBackground(ui->Edt_search, Colours::clWindow);
     ui->Edt_search->setText(SearchPrompt);

@@ -160,6 +160,16 @@ void TFormProgress::Combo_progsrcChange()
     Draw(Figures(*m_form, all ? nullptr : &source, Clock::now()));
 }
 
+namespace {
+// A view owns no chart it is given: the one it showed goes when the new one takes its place.
+void replaceChart(QChartView* view, QChart* chart)
+{
+    QChart* old = view->chart();
+    view->setChart(chart);
+    delete old;
+}
+} // namespace
+
 void TFormProgress::Draw(const ProgressFigures& figures)
 {
     int fresh = 0, learning = 0, known = 0;
@@ -210,9 +220,7 @@ void TFormProgress::Draw(const ProgressFigures& figures)
         series->attachAxis(x);
         series->attachAxis(y);
         chart->legend()->hide();
-        QChart* old = m_due->chart();
-        m_due->setChart(chart);
-        delete old;
+        replaceChart(m_due, chart);
     }
     // Answers per day over the last 90 days (bars) with the share right (a line).
     {
@@ -258,9 +266,7 @@ void TFormProgress::Draw(const ProgressFigures& figures)
         bars->attachAxis(y);
         share->attachAxis(x);
         share->attachAxis(percent);
-        QChart* old = m_answers->chart();
-        m_answers->setChart(chart);
-        delete old;
+        replaceChart(m_answers, chart);
     }
     // New, learning and known items per source (stacked bars).
     {
@@ -291,8 +297,6 @@ void TFormProgress::Draw(const ProgressFigures& figures)
         chart->addAxis(y, Qt::AlignLeft);
         series->attachAxis(x);
         series->attachAxis(y);
-        QChart* old = m_items->chart();
-        m_items->setChart(chart);
-        delete old;
+        replaceChart(m_items, chart);
     }
 }
