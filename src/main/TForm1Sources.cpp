@@ -97,6 +97,8 @@ void TForm1::ContinueLoad()
     m_checked = {};
     FillSourceBox(contents.headings);
     Arr_full = std::move(contents.items);
+    m_fullRowKeys = {};
+    m_fullRowKeysMade = false;
     m_sourceRows.build(Arr_full);
     Arr_work = Arr_full;
     Arr_work_prev = Arr_work;
