@@ -3,8 +3,11 @@
 
 #include "data/Items.h"
 
+#include "data/HugePages.h"
+
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -31,8 +34,15 @@ char* TextStore::room(qsizetype bytes, int alignment, std::uint64_t& position)
         const std::uint64_t numbers = std::max<std::uint64_t>(1, (size + BlockSize - 1) >> BlockBits);
         at = static_cast<std::uint64_t>(m_blocks.size()) << BlockBits;
         // Not zeroed: only the texts written into it are ever read, and zeroing the blocks of
-        // a large file took a tenth of its load.
-        m_blocks.push_back(std::unique_ptr<char[]>(new char[static_cast<size_t>(numbers << BlockBits)]));
+        // a large file took a tenth of its load. Aligned so that, once a table has outgrown its
+        // first block, each block can be one large page.
+        const size_t bytes = static_cast<size_t>(numbers << BlockBits);
+        char* memory = static_cast<char*>(std::aligned_alloc(HugePages::Size, bytes));
+        if (!memory)
+            throw std::bad_alloc();
+        if (!m_blocks.empty())
+            HugePages::advise(memory, bytes);
+        m_blocks.emplace_back(memory);
         for (std::uint64_t i = 1; i < numbers; ++i)
             m_blocks.emplace_back();
     }
@@ -110,6 +120,14 @@ TextStore& ItemTable::store()
     if (!m_store)
         m_store = std::make_shared<TextStore>();
     return *m_store;
+}
+
+void ItemTable::reserve(int rows)
+{
+    m_rows.reserve(rows);
+    // Only a large table's rows are worth a large page: a small one would take a whole one.
+    if (std::size_t(m_rows.capacity()) * sizeof(Row) >= 2 * HugePages::Size)
+        HugePages::advise(m_rows.data(), std::size_t(m_rows.capacity()) * sizeof(Row));
 }
 
 Item ItemTable::row(int rowNo) const

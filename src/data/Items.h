@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -58,14 +59,18 @@ public:
     std::uint32_t sourceCount() const { return static_cast<std::uint32_t>(m_sources.size()); }
 
 private:
-    static constexpr int BlockBits = 20;
+    static constexpr int BlockBits = 21; // a block is one large page where those are used
     static constexpr std::uint64_t BlockSize = std::uint64_t(1) << BlockBits;
     static constexpr std::uint64_t BlockMask = BlockSize - 1;
 
     char* room(qsizetype bytes, int alignment, std::uint64_t& position);
     static Ref ref(std::uint64_t position, qsizetype size, bool wide);
 
-    std::vector<std::unique_ptr<char[]>> m_blocks; // a long text takes several block numbers
+    struct Free
+    {
+        void operator()(char* block) const { std::free(block); }
+    };
+    std::vector<std::unique_ptr<char, Free>> m_blocks; // a long text takes several block numbers
     std::uint64_t m_used = 0; // position of the first free byte
     std::vector<QString> m_sources;
     QHash<QString, std::uint32_t> m_sourceNumbers;
@@ -98,7 +103,7 @@ public:
     // copying its texts when the two tables share their store.
     void appendRow(const ItemTable& from, int rowNo);
     void clear();
-    void reserve(int rows) { m_rows.reserve(rows); }
+    void reserve(int rows);
     // Swaps the top and bottom texts of rows 1..rows (clamped to the table). Swapping every row
     // only turns a flag, so that "Greek on top" costs the same for a million rows as for ten.
     void swapTopAndBottom(int rows);

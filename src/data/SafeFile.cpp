@@ -3,6 +3,8 @@
 
 #include "data/SafeFile.h"
 
+#include "data/HugePages.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -126,6 +128,7 @@ ReadResult read(const QString& path, qint64 limit, Accept accept)
     QByteArray& bytes = result.bytes;
     const qint64 expected = S_ISREG(info.st_mode) ? qint64(info.st_size) : qint64(64 * 1024);
     bytes.resize(std::min(expected, limit) + 1);
+    HugePages::advise(bytes.data(), size_t(bytes.size()));
     qint64 filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
