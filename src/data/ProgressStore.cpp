@@ -451,7 +451,7 @@ bool ProgressStore::record(const ItemKey& key, bool right, qint64 nowMs)
     return true;
 }
 
-bool ProgressStore::eachDue(const char* query, qint64 nowMs, const std::function<bool(const Due&)>& take)
+bool ProgressStore::eachRow(const char* query, std::optional<qint64> parameter, const std::function<bool(sqlite3_stmt*)>& take)
 {
     if (!connect(false))
         return false;
@@ -465,31 +465,34 @@ bool ProgressStore::eachDue(const char* query, qint64 nowMs, const std::function
         return fail(Problem::Unusable, QStringLiteral("no SQLite connection"));
     sqlite3_stmt* statement = nullptr;
     int result = sqlite3_prepare_v2(db, query, -1, &statement, nullptr);
-    if (result == SQLITE_OK)
-        result = sqlite3_bind_int64(statement, 1, nowMs);
+    if (result == SQLITE_OK && parameter)
+        result = sqlite3_bind_int64(statement, 1, *parameter);
     bool taken = false;
     while (result == SQLITE_OK || result == SQLITE_ROW) {
         result = sqlite3_step(statement);
-        if (result == SQLITE_ROW
-            && take({ quint64(sqlite3_column_int64(statement, 0)), sqlite3_column_int64(statement, 1) })) {
+        if (result == SQLITE_ROW && take(statement)) {
             taken = true;
             break;
         }
     }
-    if (!taken && result != SQLITE_DONE) {
+    if (!taken && result != SQLITE_DONE)
         fail(classify(QString::number(sqlite3_extended_errcode(db))), QString::fromUtf8(sqlite3_errmsg(db)));
-        sqlite3_finalize(statement);
-        return false;
-    }
     sqlite3_finalize(statement);
     return taken;
 }
 
+namespace {
+ProgressStore::Due dueOf(sqlite3_stmt* row)
+{
+    return { quint64(sqlite3_column_int64(row, 0)), sqlite3_column_int64(row, 1) };
+}
+} // namespace
+
 std::vector<ProgressStore::Due> ProgressStore::dueItems(qint64 nowMs)
 {
     std::vector<Due> due;
-    eachDue("SELECT key, due FROM items WHERE due <= ?1 ORDER BY due", nowMs, [&](const Due& d) {
-        due.push_back(d);
+    eachRow("SELECT key, due FROM items WHERE due <= ?1 ORDER BY due", nowMs, [&](sqlite3_stmt* row) {
+        due.push_back(dueOf(row));
         return false;
     });
     return due;
@@ -497,7 +500,8 @@ std::vector<ProgressStore::Due> ProgressStore::dueItems(qint64 nowMs)
 
 bool ProgressStore::nextDue(qint64 nowMs, const std::function<bool(const Due&)>& wanted)
 {
-    return eachDue("SELECT key, due FROM items WHERE due > ?1 ORDER BY due", nowMs, wanted);
+    return eachRow("SELECT key, due FROM items WHERE due > ?1 ORDER BY due", nowMs,
+        [&](sqlite3_stmt* row) { return wanted(dueOf(row)); });
 }
 
 const QHash<quint64, CardState>& ProgressStore::cards()
@@ -526,18 +530,13 @@ const QHash<quint64, CardState>& ProgressStore::cards()
 QHash<quint64, ProgressStore::Brief> ProgressStore::briefs()
 {
     QHash<quint64, Brief> briefs;
-    if (!connect(false))
-        return briefs;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.setForwardOnly(true);
     // Known as Fsrs::isKnown has it: a new item has no stability at all.
     static_assert(Fsrs::KnownStabilityDays == 21.0, "the query asks the same");
-    if (!q.exec(QStringLiteral("SELECT key, due, stability >= 21.0 FROM items"))) {
-        fail(classify(q.lastError().nativeErrorCode()), q.lastError().databaseText());
-        return briefs;
-    }
-    while (q.next())
-        briefs.insert(quint64(q.value(0).toLongLong()), { q.value(2).toInt() != 0, q.value(1).toLongLong() });
+    eachRow("SELECT key, due, stability >= 21.0 FROM items", std::nullopt, [&](sqlite3_stmt* row) {
+        const Due due = dueOf(row);
+        briefs.insert(due.key, { sqlite3_column_int(row, 2) != 0, due.dueMs });
+        return false;
+    });
     return briefs;
 }
 

@@ -13,6 +13,7 @@
 class QSqlQuery;
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,8 @@ struct AnswerDay
 // Every answer, kept in an SQLite file in the working folder. Each answer is written in one
 // short transaction, so a crash loses at most the answer being written. A store that cannot
 // be used leaves recording off and says why (problemText) without ever overwriting the file.
+struct sqlite3_stmt;
+
 class ProgressStore
 {
 public:
@@ -122,8 +125,9 @@ private:
     bool upgradeFrom1();
     bool rollBack(QSqlDatabase& db, const QSqlQuery& query);
     bool fail(Problem problem, const QString& detail);
-    // Runs `query`, whose one parameter is nowMs, over (key, due) rows until `take` says stop.
-    bool eachDue(const char* query, qint64 nowMs, const std::function<bool(const Due&)>& take);
+    // Hands each row of `query` (with its one parameter, if any) to `take` until it says stop
+    // (returns true); true when it did.
+    bool eachRow(const char* query, std::optional<qint64> parameter, const std::function<bool(sqlite3_stmt*)>& take);
     Problem classify(const QString& nativeCode) const;
     void close();
 
