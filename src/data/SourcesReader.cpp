@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "data/SourcesReader.h"
+
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+struct Hold
+{
+    std::mutex mutex;
+    std::condition_variable released;
+    bool held = false;
+};
+
+Hold& hold()
+{
+    static Hold instance;
+    return instance;
+}
+} // namespace
+
+SourcesReader::SourcesReader(const QString& path)
+{
+    std::promise<SourcesFile::ReadResult> promise;
+    m_result = promise.get_future();
+    m_thread = std::thread([this, path, promise = std::move(promise)]() mutable {
+        SourcesFile::ReadResult result = SourcesFile::read(path, &m_progress);
+        waitWhileHeld();
+        promise.set_value(std::move(result));
+    });
+}
+
+SourcesReader::~SourcesReader()
+{
+    {
+        // Under the hold's lock, so that a held read cannot miss it.
+        const std::lock_guard<std::mutex> lock(hold().mutex);
+        m_progress.cancelled.store(true);
+    }
+    hold().released.notify_all();
+    m_thread.join();
+}
+
+bool SourcesReader::finished(std::chrono::milliseconds wait) const
+{
+    return m_result.valid() && m_result.wait_for(wait) == std::future_status::ready;
+}
+
+int SourcesReader::permille() const
+{
+    const qint64 total = m_progress.bytesTotal.load(std::memory_order_relaxed);
+    const qint64 done = m_progress.bytesDone.load(std::memory_order_relaxed);
+    return total > 0 ? static_cast<int>(done * 1000 / total) : 0;
+}
+
+SourcesFile::ReadResult SourcesReader::take()
+{
+    return m_result.get();
+}
+
+void SourcesReader::holdForTesting(bool held)
+{
+    {
+        const std::lock_guard<std::mutex> lock(hold().mutex);
+        hold().held = held;
+    }
+    hold().released.notify_all();
+}
+
+void SourcesReader::waitWhileHeld()
+{
+    std::unique_lock<std::mutex> lock(hold().mutex);
+    hold().released.wait(lock, [this] { return !hold().held || m_progress.cancelled.load(); });
+}

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Mnemora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "data/SourcesFile.h"
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+// Checks and parses Sources.txt on a thread of its own, so that a window can show how far a
+// long read has come and keep answering meanwhile. The result is exactly what
+// SourcesFile::read gives. Destroying the reader cancels the read and waits for its thread.
+class SourcesReader
+{
+public:
+    explicit SourcesReader(const QString& path);
+    ~SourcesReader();
+    SourcesReader(const SourcesReader&) = delete;
+    SourcesReader& operator=(const SourcesReader&) = delete;
+
+    // Whether the read has ended, after waiting at most `wait` for it.
+    bool finished(std::chrono::milliseconds wait = std::chrono::milliseconds(0)) const;
+    qint64 lines() const { return m_progress.lines.load(std::memory_order_relaxed); }
+    // How much of the text is checked, in thousandths; 0 until the file is read.
+    int permille() const;
+    // The result, once finished; to be taken once.
+    SourcesFile::ReadResult take();
+
+    // Use only for testing: while held, every read waits after its last line until released
+    // (or cancelled), so that a test sees a load in progress without timing it.
+    static void holdForTesting(bool hold);
+
+private:
+    void waitWhileHeld();
+
+    SourcesFile::ReadProgress m_progress;
+    std::future<SourcesFile::ReadResult> m_result;
+    std::thread m_thread;
+};
