@@ -134,6 +134,20 @@ ReadResult read(const QString& path, ReadProgress* progress)
     return result;
 }
 
+LoadParts loadParts(const Contents& contents, const QString& allSources)
+{
+    // Sorting the whole list once gives the order that inserting the entries one by one into
+    // a sorted box gives, without the cost of a million insertions.
+    LoadParts parts;
+    parts.sourceBox.reserve(contents.headings.size() + 1);
+    parts.sourceBox.append(allSources);
+    parts.sourceBox.append(contents.headings);
+    std::stable_sort(parts.sourceBox.begin(), parts.sourceBox.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    parts.rows.build(contents.items);
+    return parts;
+}
+
 QByteArray sample()
 {
     QFile resource(QStringLiteral(":/data/SampleSources.txt"));

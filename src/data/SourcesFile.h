@@ -53,6 +53,17 @@ struct ReadResult
 // listed in unconverted.
 QString itemGreek(const QString& greek, int lineNo, QStringList* unconverted);
 
+// What a load makes of sound contents before a window shows them, so that a long load can
+// make it on the reader's thread: the source box's entries (every heading and `allSources`, in
+// case-insensitive order, duplicates kept, each after those equal to it) and the rows of each
+// source, numbered in the items' own store.
+struct LoadParts
+{
+    QStringList sourceBox;
+    SourceRows rows;
+};
+LoadParts loadParts(const Contents& contents, const QString& allSources);
+
 // How far a read has come, for a window that shows it: the reading thread writes the counts,
 // any other thread may read them and may cancel the read.
 struct ReadProgress

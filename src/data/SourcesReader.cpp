@@ -21,12 +21,15 @@ Hold& hold()
 }
 } // namespace
 
-SourcesReader::SourcesReader(const QString& path)
+SourcesReader::SourcesReader(const QString& path, const QString& allSources)
 {
-    std::promise<SourcesFile::ReadResult> promise;
+    std::promise<Result> promise;
     m_result = promise.get_future();
-    m_thread = std::thread([this, path, promise = std::move(promise)]() mutable {
-        SourcesFile::ReadResult result = SourcesFile::read(path, &m_progress);
+    m_thread = std::thread([this, path, allSources, promise = std::move(promise)]() mutable {
+        Result result;
+        result.read = SourcesFile::read(path, &m_progress);
+        if (result.read.status == SourcesFile::Status::Sound)
+            result.parts = SourcesFile::loadParts(result.read.contents, allSources);
         waitWhileHeld();
         promise.set_value(std::move(result));
     });
@@ -55,7 +58,7 @@ int SourcesReader::permille() const
     return total > 0 ? static_cast<int>(done * 1000 / total) : 0;
 }
 
-SourcesFile::ReadResult SourcesReader::take()
+SourcesReader::Result SourcesReader::take()
 {
     return m_result.get();
 }

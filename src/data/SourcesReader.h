@@ -7,15 +7,24 @@
 
 #include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
 
 // Checks and parses Sources.txt on a thread of its own, so that a window can show how far a
 // long read has come and keep answering meanwhile. The result is exactly what
-// SourcesFile::read gives. Destroying the reader cancels the read and waits for its thread.
+// SourcesFile::read gives, with the load's parts made from sound contents. Destroying the
+// reader cancels the read and waits for its thread.
 class SourcesReader
 {
 public:
-    explicit SourcesReader(const QString& path);
+    struct Result
+    {
+        SourcesFile::ReadResult read;
+        std::optional<SourcesFile::LoadParts> parts; // with a sound read
+    };
+
+    // allSources: the source box's entry for every item, sorted in with the headings.
+    SourcesReader(const QString& path, const QString& allSources);
     ~SourcesReader();
     SourcesReader(const SourcesReader&) = delete;
     SourcesReader& operator=(const SourcesReader&) = delete;
@@ -26,7 +35,7 @@ public:
     // How much of the text is checked, in thousandths; 0 until the file is read.
     int permille() const;
     // The result, once finished; to be taken once.
-    SourcesFile::ReadResult take();
+    Result take();
 
     // Use only for testing: while held, every read waits after its last line until released
     // (or cancelled), so that a test sees a load in progress without timing it.
@@ -36,6 +45,6 @@ private:
     void waitWhileHeld();
 
     SourcesFile::ReadProgress m_progress;
-    std::future<SourcesFile::ReadResult> m_result;
+    std::future<Result> m_result;
     std::thread m_thread;
 };

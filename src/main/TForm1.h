@@ -376,6 +376,7 @@ private:
     std::unique_ptr<ProgressStore> m_progress;
     bool m_progressProblemReported = false;
     SourcesFile::ReadResult m_checked; // what the last check read, for the load that follows it
+    std::optional<SourcesFile::LoadParts> m_loadParts; // made with it on the reader's thread
     void ReportCheck(); // FileProbFlag and the notice from m_checked
     void EnterLoadingState();
     void ShowLoadProgress();
@@ -394,7 +395,7 @@ private:
         QPointer<QWidget> focus;
     } m_beforeLoading;
     SourceRows m_sourceRows; // the rows of Arr_full under each source name, built by the load
-    void FillSourceBox(const QStringList& headings);
+    void FillSourceBox(const QStringList& entries); // already in the box's order
     void FillListWindow(const ItemTable& table, int rows);
 };
 

@@ -27,6 +27,8 @@ QStringList notFoundLines()
         QStringLiteral("Click on Reload to load the sample file.") };
 }
 
+const QString AllSources = QStringLiteral("ALL SOURCES");
+
 std::optional<std::chrono::milliseconds>& slowLoadOverride()
 {
     static std::optional<std::chrono::milliseconds> after;
@@ -42,14 +44,17 @@ void TForm1::SetSlowLoadForTesting(std::optional<std::chrono::milliseconds> afte
 void TForm1::CheckFileProblems()
 {
     m_checked = SourcesFile::read(WorkingFolder::file(SourcesFile::FileName));
+    m_loadParts.reset();
     ReportCheck();
 }
 
 void TForm1::CheckFileProblemsThen(std::function<void()> then)
 {
-    m_reader = std::make_unique<SourcesReader>(WorkingFolder::file(SourcesFile::FileName));
+    m_reader = std::make_unique<SourcesReader>(WorkingFolder::file(SourcesFile::FileName), AllSources);
     if (m_reader->finished(slowLoadOverride().value_or(SlowLoad))) {
-        m_checked = m_reader->take();
+        SourcesReader::Result result = m_reader->take();
+        m_checked = std::move(result.read);
+        m_loadParts = std::move(result.parts);
         m_reader.reset();
         ReportCheck();
         then();
@@ -113,7 +118,9 @@ void TForm1::LeaveLoadingState()
 void TForm1::LoadEnded()
 {
     m_loadTimer->stop();
-    m_checked = m_reader->take();
+    SourcesReader::Result result = m_reader->take();
+    m_checked = std::move(result.read);
+    m_loadParts = std::move(result.parts);
     m_reader.reset();
     LeaveLoadingState();
     ReportCheck();
@@ -208,9 +215,12 @@ void TForm1::ContinueLoad()
     SourcesFile::Contents contents = std::move(m_checked.contents);
     const QStringList unconverted = std::move(m_checked.unconverted);
     m_checked = {};
-    FillSourceBox(contents.headings);
+    SourcesFile::LoadParts parts
+        = m_loadParts ? std::move(*m_loadParts) : SourcesFile::loadParts(contents, AllSources);
+    m_loadParts.reset();
+    FillSourceBox(parts.sourceBox);
     Arr_full = std::move(contents.items);
-    m_sourceRows.build(Arr_full);
+    m_sourceRows = std::move(parts.rows);
     Arr_work = Arr_full;
     Arr_work_prev = Arr_work;
     ItemCount = Arr_full.count();
@@ -242,20 +252,11 @@ void TForm1::ShowUnconvertedGreek(const QStringList& unconverted)
     Platform::information(this, text);
 }
 
-void TForm1::FillSourceBox(const QStringList& headings)
+void TForm1::FillSourceBox(const QStringList& entries)
 {
-    // The box keeps its entries in case-insensitive order, duplicates kept, each new entry
-    // after those equal to it; sorting the whole list once gives the same order as inserting
-    // one by one, without the cost of a million insertions.
-    QStringList entries;
-    entries.reserve(headings.size() + 1);
-    entries.append(QStringLiteral("ALL SOURCES"));
-    entries.append(headings);
-    std::stable_sort(entries.begin(), entries.end(),
-        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     ui->Combo_src->clear();
     ui->Combo_src->addItems(entries);
-    ui->Combo_src->setCurrentIndex(ui->Combo_src->findText(QStringLiteral("ALL SOURCES"), Qt::MatchExactly));
+    ui->Combo_src->setCurrentIndex(ui->Combo_src->findText(AllSources, Qt::MatchExactly));
 }
 
 void TForm1::FileProblem()
