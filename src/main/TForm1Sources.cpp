@@ -83,7 +83,7 @@ void TForm1::EnterLoadingState()
     // Grey gears, as whenever the settings cannot be opened; no source label over an item
     // that is about to go.
     for (QWidget* control : std::initializer_list<QWidget*>{ ui->Img_GearsGreen, ui->Img_GearsGray, ui->Lbl_source })
-        before.visible.emplace_back(control, control->isVisible());
+        before.visible.emplace_back(control, !control->isHidden()); // at start-up the window is not shown yet
     ui->Img_GearsGreen->hide();
     ui->Img_GearsGray->show();
     ui->Lbl_source->hide();
