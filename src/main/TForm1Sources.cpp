@@ -215,8 +215,7 @@ void TForm1::ContinueLoad()
     SourcesFile::Contents contents = std::move(m_checked.contents);
     const QStringList unconverted = std::move(m_checked.unconverted);
     m_checked = {};
-    SourcesFile::LoadParts parts
-        = m_loadParts ? std::move(*m_loadParts) : SourcesFile::loadParts(contents, AllSources);
+    SourcesFile::LoadParts parts = m_loadParts ? std::move(*m_loadParts) : SourcesFile::loadParts(contents, AllSources);
     m_loadParts.reset();
     FillSourceBox(parts.sourceBox);
     Arr_full = std::move(contents.items);

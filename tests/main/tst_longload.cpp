@@ -7,13 +7,13 @@
 // hook, so nothing here depends on how fast the machine is.
 #include "StudyModes.h"
 #include "app/Platform.h"
+#include "collections/TForm10.h"
 #include "data/SourcesReader.h"
 #include "main/TForm1.h"
 #include "support/TestSupport.h"
 #include "ui_TForm1.h"
 #include "ui_TForm5.h"
 #include "windows/TForm5.h"
-#include "collections/TForm10.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -33,9 +33,12 @@ const QByteArray Vocabulary = "*Colours\r\nWhite*leuko&v\r\nBlack*me&lav\r\n*Ani
 QStringList afterLoad()
 {
     QStringList state;
-    state << QStringLiteral("items %1, working %2, item %3").arg(Form1->ItemCount).arg(Form1->WorkingCount).arg(Form1->ItemNo)
-          << QStringLiteral("problem %1").arg(Form1->FileProbFlag)
-          << "shown " + shown() << "counter " + counter() << "total " + ui().Lbl_TestQTotal->text()
+    state << QStringLiteral("items %1, working %2, item %3")
+                 .arg(Form1->ItemCount)
+                 .arg(Form1->WorkingCount)
+                 .arg(Form1->ItemNo)
+          << QStringLiteral("problem %1").arg(Form1->FileProbFlag) << "shown " + shown() << "counter " + counter()
+          << "total " + ui().Lbl_TestQTotal->text()
           << QStringLiteral("source label %1 %2").arg(ui().Lbl_source->isVisible()).arg(ui().Lbl_source->text());
     QStringList sources;
     for (int i = 0; i < ui().Combo_src->count(); ++i)
@@ -49,7 +52,9 @@ QStringList afterLoad()
              static_cast<QWidget*>(ui().Img_GearsGreen) })
         enabled << control->objectName() + (control->isEnabled() ? "+" : "-");
     state << "enabled " + enabled.join(' ');
-    state << QStringLiteral("gears green %1 grey %2").arg(ui().Img_GearsGreen->isVisible()).arg(ui().Img_GearsGray->isVisible());
+    state << QStringLiteral("gears green %1 grey %2")
+                 .arg(ui().Img_GearsGreen->isVisible())
+                 .arg(ui().Img_GearsGray->isVisible());
     state << QStringLiteral("loading panel %1").arg(ui().Pnl_loading->isVisible());
     QWidget* focus = QApplication::focusWidget();
     state << "focus " + (focus ? focus->objectName() : QStringLiteral("none"));
@@ -137,7 +142,8 @@ void TestLongLoad::reloadShowsProgressThenEndsAsAShortLoad()
             QVERIFY(Form1->Loading());
             QVERIFY(ui().Pnl_loading->isVisible());
             QVERIFY(ui().Prg_loading->isVisible());
-            const QString lines = QStringLiteral("Reading Sources.txt: %1 lines").arg(QLocale().toString(lineCount(file)));
+            const QString lines
+                = QStringLiteral("Reading Sources.txt: %1 lines").arg(QLocale().toString(lineCount(file)));
             QTRY_COMPARE(ui().Lbl_loading->text(), lines);
             // Read from outside: the count as the label's name, the bar by what it is.
             QCOMPARE(busText(ui().Lbl_loading, QAccessible::Name), lines);
