@@ -101,10 +101,12 @@ bool TForm1::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
         // The activation step needs the items: during a load it waits for the load's end.
-        if (Loading())
+        if (Loading()) {
             m_activationWaiting = true;
-        else
+        } else {
+            m_activationWaiting = false;
             FormActivate();
+        }
     }
     return QWidget::event(event);
 }
