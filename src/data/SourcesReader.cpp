@@ -6,6 +6,10 @@
 #include <condition_variable>
 #include <mutex>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 struct Hold
 {
@@ -61,6 +65,13 @@ int SourcesReader::permille() const
 SourcesReader::Result SourcesReader::take()
 {
     return m_result.get();
+}
+
+void SourcesReader::shareOneHeap()
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 void SourcesReader::holdForTesting(bool held)

@@ -37,6 +37,12 @@ public:
     // The result, once finished; to be taken once.
     Result take();
 
+    // Called first in main(), before any other thread runs: every thread then allocates from
+    // the one heap. A reader on a heap of its own (glibc gives each thread one) built its
+    // hundreds of megabytes of items a third slower than the main thread, on fresh pages each
+    // time; the program's threads never allocate much at the same time, so sharing costs nothing.
+    static void shareOneHeap();
+
     // Use only for testing: while held, every read waits after its last line until released
     // (or cancelled), so that a test sees a load in progress without timing it.
     static void holdForTesting(bool hold);

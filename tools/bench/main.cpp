@@ -22,6 +22,7 @@
 #include "data/Random.h"
 #include "data/SearchMatch.h"
 #include "data/SourcesFile.h"
+#include "data/SourcesReader.h"
 #include "main/TForm1.h"
 #include "ui_TForm1.h"
 #include "windows/TForm5.h"
@@ -736,6 +737,7 @@ void benchLongSearch()
 
 int main(int argc, char* argv[])
 {
+    SourcesReader::shareOneHeap(); // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::vector<int> sizes;
