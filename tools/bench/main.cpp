@@ -438,31 +438,39 @@ void runOnce(Table& table, int items, bool measureMemory)
             std::exit(11);
         bare = {};
         double held = 0, longest = 0;
-        const double withProgress = timeMs([&] {
-            held = timeMs([] {
-                Form1->CheckFileProblemsThen([] {
-                    if (!Form1->FileProbFlag)
-                        Form1->ContinueLoad();
+        const auto checkAndLoad = [&] {
+            return timeMs([&] {
+                held = timeMs([] {
+                    Form1->CheckFileProblemsThen([] {
+                        if (!Form1->FileProbFlag)
+                            Form1->ContinueLoad();
+                    });
                 });
+                longest = waitForLoad();
             });
-            longest = waitForLoad();
-        });
+        };
+        const double withProgress = checkAndLoad();
         if (Form1->ItemCount != items)
             std::exit(12);
         table.add("one read of Sources.txt (the parser alone)", items, read);
         table.add("check + load with progress (start-up)", items, withProgress);
         table.at("  times one read (under 3)", items, "x").now.push_back(withProgress / read);
         table.add("  window held before the progress shows", items, held);
-        table.add("  then the longest wait for the window", items, longest);
+        // The loading state whatever the machine's speed: its progress shown from the start.
+        TForm1::SetSlowLoadForTesting(std::chrono::milliseconds(0));
+        const double shown = checkAndLoad();
+        table.add("the same, its progress shown at once", items, shown);
+        table.at("  times one read", items, "x").now.push_back(shown / read);
+        table.add("  the longest wait for the window in it", items, longest);
         const double reload = timeMs([&] {
-            held = timeMs([] { Form1->Btn_reloadClick(); });
+            Form1->Btn_reloadClick();
             longest = waitForLoad();
         });
+        TForm1::SetSlowLoadForTesting(std::nullopt);
         if (Form1->ItemCount != items)
             std::exit(13);
-        table.add("Reload with progress (to the Success box)", items, reload);
-        table.add("  window held before its progress shows", items, held);
-        table.add("  then the longest wait for the window ", items, longest);
+        table.add("Reload, its progress shown at once", items, reload);
+        table.add("  the longest wait for the window in it ", items, longest);
     }
 
     // A named source: 40 items under each name.
