@@ -87,6 +87,11 @@ public:
     QAnyStringView top(int rowNo) const;
     QAnyStringView bottom(int rowNo) const;
     QString source(int rowNo) const;
+    // The row's source by number, so that rows are grouped by source without comparing names;
+    // numbers run from 0 to sourceCount() - 1 and are shared by tables made from one another.
+    std::uint32_t sourceNumberOf(int rowNo) const { return stored(rowNo).source; } // rowNo within 1..count()
+    const QString& sourceName(std::uint32_t number) const { return m_store->sourceName(number); }
+    std::uint32_t sourceCount() const { return m_store ? m_store->sourceCount() : 0; }
     void setRow(int rowNo, const Item& item); // rowNo must be within 1..count()
     void append(const Item& item);
     // Appends row rowNo of `from` (which may be this table) as it reads there, without

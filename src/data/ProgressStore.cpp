@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStorageInfo>
@@ -14,7 +15,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
+#include <thread>
 #include <type_traits>
+
+#include <sqlite3.h>
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>
@@ -30,17 +35,6 @@ const char* const AnswerCountsTable = "CREATE TABLE answer_counts(quarter INTEGE
                                       " PRIMARY KEY(quarter, source)) WITHOUT ROWID";
 constexpr qint64 QuarterMs = 15 * 60 * 1000;
 static_assert(QuarterMs == 900000, "the upgrade counts by the same quarter");
-
-// SQLite's primary result codes, as the driver reports them.
-constexpr int sqliteBusy = 5;
-constexpr int sqliteLocked = 6;
-constexpr int sqliteReadOnly = 8;
-constexpr int sqliteCorrupt = 11;
-constexpr int sqliteIoError = 10;
-constexpr int sqliteFull = 13;
-constexpr int sqliteCantOpen = 14;
-constexpr int sqliteNotADatabase = 26;
-constexpr int sqlitePermission = 3;
 
 // An empty text, never NULL: a source name may be an empty string without data behind it.
 QString text(const QString& value)
@@ -70,6 +64,15 @@ bool appendPlain(char*& to, const char* end, QAnyStringView text)
     return text.visit([&](auto view) {
         using View = decltype(view);
         if constexpr (std::is_same_v<View, QUtf8StringView>) {
+            to = std::copy(view.begin(), view.end(), to);
+            return true;
+        } else if constexpr (std::is_same_v<View, QLatin1StringView>) {
+            // Copied whole, then checked in one sweep the compiler can widen: the common case.
+            unsigned char high = 0;
+            for (const char c : view)
+                high |= static_cast<unsigned char>(c);
+            if (high & 0x80)
+                return false;
             to = std::copy(view.begin(), view.end(), to);
             return true;
         } else {
@@ -102,6 +105,40 @@ quint64 itemKeyHash(QAnyStringView source, QAnyStringView english, QAnyStringVie
     const QByteArray bytes = source.toString().toUtf8() + '\0' + english.toString().toUtf8() + '\0'
         + greek.toString().toUtf8();
     return XXH3_64bits(bytes.constData(), size_t(bytes.size()));
+}
+
+std::vector<quint64> itemKeyHashes(const ItemTable& table)
+{
+    const int count = table.count();
+    std::vector<quint64> keys(static_cast<size_t>(count));
+    // Each source's name made UTF-8 once, not once for each of its rows.
+    std::vector<QByteArray> sources(table.sourceCount());
+    for (std::uint32_t n = 0; n < sources.size(); ++n)
+        sources[n] = table.sourceName(n).toUtf8();
+    const auto digest = [&](int first, int last) {
+        for (int row = first; row <= last; ++row)
+            keys[size_t(row - 1)] = itemKeyHash(
+                QUtf8StringView(sources[table.sourceNumberOf(row)]), table.top(row), table.bottom(row));
+    };
+    // A million rows take tens of milliseconds on one core; a few thousand are not worth a thread.
+    const int parts = count < 20000 ? 1 : int(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
+    const int share = (count + parts - 1) / parts;
+    std::vector<std::thread> helpers;
+    int done = share; // the rows this thread digests itself, besides those no helper took
+    for (int part = 1; part < parts; ++part) {
+        try {
+            helpers.emplace_back(digest, part * share + 1, std::min(count, (part + 1) * share));
+        } catch (const std::system_error&) {
+            break; // no thread to be had: this one does the rest
+        }
+        done = std::min(count, (part + 1) * share);
+    }
+    digest(1, std::min(count, share));
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (done < count)
+        digest(done + 1, count);
+    return keys;
 }
 
 ProgressStore::ProgressStore(const QString& path)
@@ -137,23 +174,23 @@ ProgressStore::Problem ProgressStore::classify(const QString& nativeCode) const
     // Extended codes carry the primary code in their low byte.
     const int code = nativeCode.toInt() & 0xff;
     switch (code) {
-    case sqliteBusy:
-    case sqliteLocked:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
         return Problem::Locked;
-    case sqliteReadOnly:
-    case sqlitePermission:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
         return Problem::ReadOnly;
-    case sqliteCorrupt:
-    case sqliteNotADatabase:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
         return Problem::Damaged;
-    case sqliteFull:
+    case SQLITE_FULL:
         return Problem::Full;
-    case sqliteIoError:
+    case SQLITE_IOERR:
         // In WAL mode a full disk shows as a failed write of the log or its index, not as
         // SQLITE_FULL; with next to nothing left on the disk, that is what it is.
         return QStorageInfo(QFileInfo(m_path).absolutePath()).bytesAvailable() < (1 << 20) ? Problem::Full
                                                                                             : Problem::Unusable;
-    case sqliteCantOpen:
+    case SQLITE_CANTOPEN:
         return QFileInfo(m_path).exists() && !QFileInfo(m_path).isWritable() ? Problem::ReadOnly : Problem::Unusable;
     default:
         return Problem::Unusable;
@@ -414,39 +451,53 @@ bool ProgressStore::record(const ItemKey& key, bool right, qint64 nowMs)
     return true;
 }
 
+bool ProgressStore::eachDue(const char* query, qint64 nowMs, const std::function<bool(const Due&)>& take)
+{
+    if (!connect(false))
+        return false;
+    // Straight from the connection's own SQLite handle: a hundred thousand rows come several
+    // times faster than as values through QSqlQuery.
+    const QVariant handle = QSqlDatabase::database(m_connection, false).driver()->handle();
+    sqlite3* db = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+        ? *static_cast<sqlite3* const*>(handle.constData())
+        : nullptr;
+    if (!db)
+        return fail(Problem::Unusable, QStringLiteral("no SQLite connection"));
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(db, query, -1, &statement, nullptr);
+    if (result == SQLITE_OK)
+        result = sqlite3_bind_int64(statement, 1, nowMs);
+    bool taken = false;
+    while (result == SQLITE_OK || result == SQLITE_ROW) {
+        result = sqlite3_step(statement);
+        if (result == SQLITE_ROW
+            && take({ quint64(sqlite3_column_int64(statement, 0)), sqlite3_column_int64(statement, 1) })) {
+            taken = true;
+            break;
+        }
+    }
+    if (!taken && result != SQLITE_DONE) {
+        fail(classify(QString::number(sqlite3_extended_errcode(db))), QString::fromUtf8(sqlite3_errmsg(db)));
+        sqlite3_finalize(statement);
+        return false;
+    }
+    sqlite3_finalize(statement);
+    return taken;
+}
+
 std::vector<ProgressStore::Due> ProgressStore::dueItems(qint64 nowMs)
 {
     std::vector<Due> due;
-    if (!connect(false))
-        return due;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT key, due FROM items WHERE due <= ? ORDER BY due"));
-    q.addBindValue(nowMs);
-    if (!q.exec()) {
-        fail(classify(q.lastError().nativeErrorCode()), q.lastError().databaseText());
-        return due;
-    }
-    while (q.next())
-        due.push_back({ quint64(q.value(0).toLongLong()), q.value(1).toLongLong() });
+    eachDue("SELECT key, due FROM items WHERE due <= ?1 ORDER BY due", nowMs, [&](const Due& d) {
+        due.push_back(d);
+        return false;
+    });
     return due;
 }
 
 bool ProgressStore::nextDue(qint64 nowMs, const std::function<bool(const Due&)>& wanted)
 {
-    if (!connect(false))
-        return false;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT key, due FROM items WHERE due > ? ORDER BY due"));
-    q.addBindValue(nowMs);
-    if (!q.exec())
-        return false;
-    while (q.next()) {
-        if (wanted({ quint64(q.value(0).toLongLong()), q.value(1).toLongLong() }))
-            return true;
-    }
-    return false;
+    return eachDue("SELECT key, due FROM items WHERE due > ?1 ORDER BY due", nowMs, wanted);
 }
 
 const QHash<quint64, CardState>& ProgressStore::cards()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/Fsrs.h"
+#include "data/Items.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -37,6 +38,9 @@ inline quint64 itemKeyHash(const ItemKey& key)
 {
     return itemKeyHash(key.source, key.english, key.greek);
 }
+// itemKeyHash of every row of a full table (English on top), by row: element 0 is row 1.
+// A large table is shared out among the processor's cores.
+std::vector<quint64> itemKeyHashes(const ItemTable& table);
 
 // What the scheduler keeps of one item.
 struct CardState
@@ -118,6 +122,8 @@ private:
     bool upgradeFrom1();
     bool rollBack(QSqlDatabase& db, const QSqlQuery& query);
     bool fail(Problem problem, const QString& detail);
+    // Runs `query`, whose one parameter is nowMs, over (key, due) rows until `take` says stop.
+    bool eachDue(const char* query, qint64 nowMs, const std::function<bool(const Due&)>& take);
     Problem classify(const QString& nativeCode) const;
     void close();
 

@@ -4,7 +4,9 @@
 #include "data/SourcesReader.h"
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <system_error>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -27,16 +29,21 @@ Hold& hold()
 
 SourcesReader::SourcesReader(const QString& path, const QString& allSources)
 {
-    std::promise<Result> promise;
-    m_result = promise.get_future();
-    m_thread = std::thread([this, path, allSources, promise = std::move(promise)]() mutable {
+    auto work = std::make_shared<std::packaged_task<Result()>>([this, path, allSources] {
         Result result;
         result.read = SourcesFile::read(path, &m_progress);
         if (result.read.status == SourcesFile::Status::Sound)
             result.parts = SourcesFile::loadParts(result.read.contents, allSources);
         waitWhileHeld();
-        promise.set_value(std::move(result));
+        return result;
     });
+    m_result = work->get_future();
+    try {
+        m_thread = std::thread([work] { (*work)(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the read runs here, as a short one would.
+        (*work)();
+    }
 }
 
 SourcesReader::~SourcesReader()
@@ -47,7 +54,8 @@ SourcesReader::~SourcesReader()
         m_progress.cancelled.store(true);
     }
     hold().released.notify_all();
-    m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 bool SourcesReader::finished(std::chrono::milliseconds wait) const

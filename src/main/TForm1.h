@@ -248,6 +248,8 @@ public:
     // The rows of Arr_full due now, the most overdue first; the time the next one falls due
     // when none is (0 when none ever will).
     std::vector<int> DueRows(qint64 nowMs, qint64* nextDueMs = nullptr);
+    // itemKeyHashes(Arr_full), made on first need after each load.
+    const std::vector<quint64>& FullRowKeys();
     QString ReviewHint(); // what is due, as the button's hint says it
     void UpdateReviewHint(const QString& known = QString());
     bool ReportProgressProblem(); // says once why answers are not kept; false when none is kept
@@ -374,6 +376,8 @@ private:
     void ShowVerdict(const QString& text, const QColor& colour);
 
     std::unique_ptr<ProgressStore> m_progress;
+    std::vector<quint64> m_fullRowKeys;
+    bool m_fullRowKeysMade = false; // cleared by every load
     bool m_progressProblemReported = false;
     SourcesFile::ReadResult m_checked; // what the last check read, for the load that follows it
     std::optional<SourcesFile::LoadParts> m_loadParts; // made with it on the reader's thread

@@ -19,6 +19,8 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <future>
+#include <system_error>
 #include <type_traits>
 
 namespace {
@@ -71,27 +73,93 @@ void TForm1::RecordAnswer(bool right)
 }
 
 namespace {
-// The rows of `table` (1..count) whose item is one of `wanted`, as (index in wanted, row), in
-// the order of `wanted`. Rows are matched by their key's digest, so no text is read from the store.
-std::vector<std::pair<int, int>> rowsOf(const std::vector<ProgressStore::Due>& wanted, const ItemTable& table, int count)
+// The due items by digest, looked up once for each row of the table: open addressing in one
+// array, which the digests, already evenly spread, fill without clustering. A bit for each of
+// sixteen times as many digest values turns most rows away before they reach the array.
+class DueIndex
 {
-    std::vector<std::pair<int, int>> found;
-    if (wanted.empty())
-        return found;
-    QHash<quint64, int> order;
-    order.reserve(int(wanted.size()));
-    for (size_t i = 0; i < wanted.size(); ++i)
-        order.insert(wanted[i].key, int(i));
-    // The texts are read in place: a million rows make no new string.
-    for (int row = 1; row <= count; ++row) {
-        const auto it = order.constFind(itemKeyHash(table.source(row), table.top(row), table.bottom(row)));
-        if (it != order.constEnd())
-            found.emplace_back(it.value(), row);
+public:
+    explicit DueIndex(const std::vector<ProgressStore::Due>& due)
+    {
+        size_t size = 16;
+        while (size < due.size() * 2)
+            size *= 2;
+        m_mask = size - 1;
+        m_slots.assign(size, Slot{});
+        m_bitShift = 64;
+        while ((size_t(1) << (64 - m_bitShift)) < size * 8)
+            --m_bitShift;
+        m_bits.assign((size_t(1) << (64 - m_bitShift)) / 64, 0);
+        for (size_t i = 0; i < due.size(); ++i) {
+            const quint64 key = due[i].key;
+            size_t at = size_t(key) & m_mask;
+            while (m_slots[at].index >= 0 && m_slots[at].key != key)
+                at = (at + 1) & m_mask;
+            if (m_slots[at].index < 0)
+                m_slots[at] = { key, int(i) };
+            const quint64 bit = key >> m_bitShift;
+            m_bits[bit / 64] |= quint64(1) << (bit % 64);
+        }
     }
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The index in `due` of the item with this digest, or -1.
+    int find(quint64 key) const
+    {
+        const quint64 bit = key >> m_bitShift;
+        if (!(m_bits[bit / 64] & (quint64(1) << (bit % 64))))
+            return -1;
+        for (size_t at = size_t(key) & m_mask;; at = (at + 1) & m_mask) {
+            const Slot& slot = m_slots[at];
+            if (slot.index < 0 || slot.key == key)
+                return slot.index;
+        }
+    }
+
+private:
+    struct Slot
+    {
+        quint64 key = 0;
+        int index = -1;
+    };
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
+    std::vector<quint64> m_bits;
+    int m_bitShift = 64;
+};
+
+// The rows (from 1) whose digest in `rowKeys` is one of `wanted`, as (index in wanted, row), in
+// the order of `wanted`, rows of one item in table order. No text is read from the store.
+std::vector<std::pair<int, int>> rowsOf(const std::vector<ProgressStore::Due>& wanted, const std::vector<quint64>& rowKeys)
+{
+    std::vector<std::pair<int, int>> hits;
+    if (wanted.empty())
+        return hits;
+    const DueIndex index(wanted);
+    for (size_t i = 0; i < rowKeys.size(); ++i) {
+        const int at = index.find(rowKeys[i]);
+        if (at >= 0)
+            hits.emplace_back(at, int(i) + 1);
+    }
+    // Put in the order of `wanted` by counting: a sort of a hundred thousand pairs costs more.
+    std::vector<int> start(wanted.size() + 1, 0);
+    for (const auto& hit : hits)
+        ++start[size_t(hit.first) + 1];
+    for (size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    std::vector<std::pair<int, int>> found(hits.size());
+    for (const auto& hit : hits)
+        found[size_t(start[size_t(hit.first)]++)] = hit;
     return found;
 }
 } // namespace
+
+const std::vector<quint64>& TForm1::FullRowKeys()
+{
+    if (!m_fullRowKeysMade) {
+        m_fullRowKeys = itemKeyHashes(Arr_full);
+        m_fullRowKeysMade = true;
+    }
+    return m_fullRowKeys;
+}
 
 std::vector<int> TForm1::DueRows(qint64 nowMs, qint64* nextDueMs)
 {
@@ -101,8 +169,23 @@ std::vector<int> TForm1::DueRows(qint64 nowMs, qint64* nextDueMs)
     ProgressStore& store = Progress();
     if (!store.open())
         return rows;
+    // The rows' digests, when this load has none yet, are made on the other cores while this
+    // one reads the store: the table is not changed until both are done.
+    std::future<std::vector<quint64>> digests;
+    if (!m_fullRowKeysMade) {
+        try {
+            digests = std::async(std::launch::async, [this] { return itemKeyHashes(Arr_full); });
+        } catch (const std::system_error&) {
+            // no thread to be had: FullRowKeys() makes them below
+        }
+    }
+    const std::vector<ProgressStore::Due> due = store.dueItems(nowMs);
+    if (digests.valid()) {
+        m_fullRowKeys = digests.get();
+        m_fullRowKeysMade = true;
+    }
     // Only items still in Sources.txt are due; the others keep their history for their return.
-    for (const auto& found : rowsOf(store.dueItems(nowMs), Arr_full, ItemCount))
+    for (const auto& found : rowsOf(due, FullRowKeys()))
         rows.push_back(found.second);
     if (rows.empty() && nextDueMs) {
         std::vector<ProgressStore::Due> later;
@@ -110,7 +193,7 @@ std::vector<int> TForm1::DueRows(qint64 nowMs, qint64* nextDueMs)
             later.push_back(d);
             return false;
         });
-        const auto found = rowsOf(later, Arr_full, ItemCount);
+        const auto found = rowsOf(later, m_fullRowKeys);
         if (!found.empty())
             *nextDueMs = later[size_t(found.front().first)].dueMs;
     }

@@ -219,6 +219,8 @@ void TForm1::ContinueLoad()
     m_loadParts.reset();
     FillSourceBox(parts.sourceBox);
     Arr_full = std::move(contents.items);
+    m_fullRowKeys = {};
+    m_fullRowKeysMade = false;
     m_sourceRows = std::move(parts.rows);
     Arr_work = Arr_full;
     Arr_work_prev = Arr_work;

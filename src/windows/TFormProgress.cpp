@@ -28,6 +28,7 @@ namespace {
 constexpr qint64 dayMs = 24LL * 60 * 60 * 1000;
 const QString AllSources = QStringLiteral("All sources");
 const QString NoSourceName = QStringLiteral("(no source)");
+constexpr int MostSourceBars = 20;
 
 // Local calendar days from `from` to `to`, with the time zone's offset of `from` (converting
 // each of 50,000 times through the time zone would take longer than the whole window).
@@ -95,21 +96,26 @@ ProgressFigures TFormProgress::Figures(TForm1& form, const QString* source, qint
 
     const qint64 offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(nowMs).offsetFromUtc()) * 1000;
     // One pass over the items: each is counted once per row of Sources.txt it stands in.
-    QHash<QString, int> sourceIndex;
+    // Sources are told apart by number, and each row's digest is the one Review uses.
     const ItemTable& table = form.Arr_full;
+    const std::vector<quint64>& keys = form.FullRowKeys();
+    constexpr int Unseen = -1, Other = -2;
+    std::vector<int> slotOf(table.sourceCount(), Unseen);
     for (int row = 1; row <= form.ItemCount; ++row) {
-        const QString rowSource = table.source(row);
-        if (source && rowSource != *source)
-            continue;
-        auto at = sourceIndex.constFind(rowSource);
-        if (at == sourceIndex.constEnd()) {
-            at = sourceIndex.insert(rowSource, int(figures.perSource.size()));
-            figures.perSource.push_back({ rowSource });
+        int& slot = slotOf[table.sourceNumberOf(row)];
+        if (slot == Unseen) {
+            const QString& name = table.sourceName(table.sourceNumberOf(row));
+            if (source && name != *source) {
+                slot = Other;
+            } else {
+                slot = int(figures.perSource.size());
+                figures.perSource.push_back({ name });
+            }
         }
-        ProgressFigures::SourceCounts& counts = figures.perSource[size_t(at.value())];
-        // The texts are read in place, without a string made of them.
-        const auto card = cards.isEmpty() ? cards.constEnd()
-                                          : cards.constFind(itemKeyHash(rowSource, table.top(row), table.bottom(row)));
+        if (slot == Other)
+            continue;
+        ProgressFigures::SourceCounts& counts = figures.perSource[size_t(slot)];
+        const auto card = cards.isEmpty() ? cards.constEnd() : cards.constFind(keys[size_t(row - 1)]);
         if (card == cards.constEnd()) {
             ++counts.fresh;
             continue;
@@ -134,18 +140,23 @@ ProgressFigures TFormProgress::Figures(TForm1& form, const QString* source, qint
 void TFormProgress::Refresh(TForm1& form)
 {
     m_form = &form;
-    // The sources in file order, as the figures name them.
+    // The sources in file order, as the figures name them, put in the box in one go: tens of
+    // thousands of sources, added one by one, would hold the window for seconds.
     const QString chosen = ui->Combo_progsrc->currentText();
-    ui->Combo_progsrc->clear();
-    ui->Combo_progsrc->addItem(AllSources);
-    QSet<QString> seen;
+    const ItemTable& table = form.Arr_full;
+    std::vector<bool> seen(table.sourceCount(), false);
+    m_sourceNames.clear();
+    QStringList entries{ AllSources };
     for (int row = 1; row <= form.ItemCount; ++row) {
-        const QString name = form.Arr_full.source(row);
-        if (seen.contains(name))
+        const std::uint32_t number = table.sourceNumberOf(row);
+        if (seen[number])
             continue;
-        seen.insert(name);
-        ui->Combo_progsrc->addItem(name.isEmpty() ? NoSourceName : name, name);
+        seen[number] = true;
+        m_sourceNames.push_back(table.sourceName(number));
+        entries.append(m_sourceNames.back().isEmpty() ? NoSourceName : m_sourceNames.back());
     }
+    ui->Combo_progsrc->clear();
+    ui->Combo_progsrc->addItems(entries);
     const int index = ui->Combo_progsrc->findText(chosen);
     ui->Combo_progsrc->setCurrentIndex(std::max(index, 0));
     Combo_progsrcChange();
@@ -155,8 +166,9 @@ void TFormProgress::Combo_progsrcChange()
 {
     if (!m_form)
         return;
-    const bool all = ui->Combo_progsrc->currentIndex() <= 0;
-    const QString source = ui->Combo_progsrc->currentData().toString();
+    const int index = ui->Combo_progsrc->currentIndex();
+    const bool all = index <= 0 || size_t(index) > m_sourceNames.size();
+    const QString source = all ? QString() : m_sourceNames[size_t(index - 1)];
     Draw(Figures(*m_form, all ? nullptr : &source, Clock::now()));
 }
 
@@ -268,16 +280,49 @@ void TFormProgress::Draw(const ProgressFigures& figures)
         share->attachAxis(percent);
         replaceChart(m_answers, chart);
     }
-    // New, learning and known items per source (stacked bars).
+    // New, learning and known items per source (stacked bars). Past a score of sources the bars
+    // would be too thin to read and slow to draw: the most studied are shown, the rest as one.
     {
+        std::vector<ProgressFigures::SourceCounts> shown = figures.perSource;
+        QString title = QStringLiteral("New, learning and known items per source");
+        if (shown.size() > size_t(MostSourceBars)) {
+            std::vector<size_t> order(shown.size());
+            for (size_t i = 0; i < order.size(); ++i)
+                order[i] = i;
+            const auto studied = [&](size_t i) { return shown[i].learning + shown[i].known; };
+            std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+                if (studied(a) != studied(b))
+                    return studied(a) > studied(b);
+                return shown[a].fresh > shown[b].fresh;
+            });
+            std::vector<bool> kept(shown.size(), false);
+            for (int i = 0; i < MostSourceBars - 1; ++i)
+                kept[order[size_t(i)]] = true;
+            ProgressFigures::SourceCounts rest{ QStringLiteral("%1 other sources").arg(shown.size() - MostSourceBars + 1) };
+            std::vector<ProgressFigures::SourceCounts> few;
+            for (size_t i = 0; i < shown.size(); ++i) {
+                if (kept[i]) {
+                    few.push_back(shown[i]);
+                } else {
+                    rest.fresh += shown[i].fresh;
+                    rest.learning += shown[i].learning;
+                    rest.known += shown[i].known;
+                }
+            }
+            few.push_back(rest);
+            shown = std::move(few);
+            title = QStringLiteral("New, learning and known items: the %1 most studied of %2 sources, and the rest")
+                        .arg(MostSourceBars - 1)
+                        .arg(figures.perSource.size());
+        }
         auto* chart = new QChart;
-        chart->setTitle(QStringLiteral("New, learning and known items per source"));
+        chart->setTitle(title);
         auto* newSet = new QBarSet(QStringLiteral("New"));
         auto* learningSet = new QBarSet(QStringLiteral("Learning"));
         auto* knownSet = new QBarSet(QStringLiteral("Known (stable for 3 weeks)"));
         QStringList names;
         int most = 0;
-        for (const auto& counts : figures.perSource) {
+        for (const auto& counts : shown) {
             *newSet << counts.fresh;
             *learningSet << counts.learning;
             *knownSet << counts.known;

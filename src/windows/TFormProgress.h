@@ -57,6 +57,7 @@ private:
     void Draw(const ProgressFigures& figures);
     void Combo_progsrcChange();
     TForm1* m_form = nullptr;
+    std::vector<QString> m_sourceNames; // by the box's entries after "All sources"
     QChartView* m_due = nullptr;
     QChartView* m_answers = nullptr;
     QChartView* m_items = nullptr;

@@ -87,6 +87,7 @@ private slots:
     void killedWhileAnswering();
     void firstVersionUpgraded();
     void keyDigestAlikeInEveryForm();
+    void rowDigestsOfATable();
 };
 
 void TestProgressStore::schedulesEachAnswer()
@@ -475,6 +476,26 @@ void TestProgressStore::keyDigestAlikeInEveryForm()
     // The texts stay apart: moving a character from one to the next changes the key.
     QVERIFY(itemKeyHash(QStringLiteral("ab"), QStringLiteral("c"), QStringLiteral("d"))
         != itemKeyHash(QStringLiteral("a"), QStringLiteral("bc"), QStringLiteral("d")));
+}
+
+void TestProgressStore::rowDigestsOfATable()
+{
+    // Large enough to be shared out among threads, with texts of every kind the table keeps:
+    // plain, Latin-1, other Unicode, empty, and a source name in Greek letters.
+    ItemTable table;
+    const QString sources[] = { QStringLiteral("Animals"), QStringLiteral("\u1f4d\u03bc\u03b7\u03c1\u03bf\u03c2"),
+        QString(), QStringLiteral("caf\u00e9") };
+    const QString tops[] = { QStringLiteral("dog"), QStringLiteral("na\u00efve"), QStringLiteral("\u1f55\u03b4\u03c9\u03c1"), QString() };
+    for (int row = 0; row < 30011; ++row)
+        table.append({ sources[(row / 1000) % 4], tops[row % 4] + QString::number(row), QStringLiteral("ku/wn") });
+    const std::vector<quint64> keys = itemKeyHashes(table);
+    QCOMPARE(keys.size(), size_t(table.count()));
+    for (int row = 1; row <= table.count(); ++row) {
+        const Item item = table.row(row);
+        if (keys[size_t(row - 1)] != itemKeyHash(item.source, item.top, item.bottom))
+            QFAIL(qPrintable(QStringLiteral("row %1 differs").arg(row)));
+    }
+    QVERIFY(itemKeyHashes(ItemTable()).empty());
 }
 
 int main(int argc, char** argv)

@@ -13,6 +13,9 @@
 #include "ui_TFormProgress.h"
 #include "windows/TFormProgress.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QAbstractBarSeries>
 #include <QChartView>
 #include <QDateTime>
 #include <QFile>
@@ -99,6 +102,7 @@ private slots:
     void badStoreSaysWhyOnceOnReview_data();
     void badStoreSaysWhyOnceOnReview();
     void progressWindow();
+    void progressWindowWithManySources();
     void reviewButtonLeavesTheStripFree();
 
 private:
@@ -351,6 +355,16 @@ void TestReview::itemsGoneFromTheFileAreNotDue()
     QCOMPARE(counter(), QStringLiteral("1 of 1"));
     QCOMPARE(shown().left(4), QStringLiteral("Lion"));
     pressReview();
+
+    // Moved in the file, the item is found where it now stands: what the last load's rows were
+    // known by is not used again.
+    QByteArray moved = Vocabulary;
+    moved.replace("Lion*le&wn\r\nFox*a)lw&phc", "Fox*a)lw&phc\r\nLion*le&wn");
+    Program::writeFile(m_program->file(QStringLiteral("Sources.txt")), moved);
+    QTest::mouseClick(ui().Btn_reload, Qt::LeftButton);
+    pressReview();
+    QCOMPARE(counter(), QStringLiteral("1 of 1"));
+    QCOMPARE(shown().left(4), QStringLiteral("Lion"));
 }
 
 void TestReview::badStoreSaysWhyOnceOnReview_data()
@@ -438,6 +452,50 @@ void TestReview::progressWindow()
     QCOMPARE(views.size(), 3);
     for (QChartView* view : views)
         QVERIFY(!view->chart()->series().isEmpty());
+}
+
+void TestReview::progressWindowWithManySources()
+{
+    // 25 sources of two items; the last and the third are the only ones studied.
+    QByteArray file;
+    for (int n = 1; n <= 25; ++n)
+        file += QStringLiteral("*S%1\r\na%1*a\r\nb%1*b\r\n").arg(n, 2, 10, QLatin1Char('0')).toLatin1();
+    Program::writeFile(m_program->file(QStringLiteral("Sources.txt")), file);
+    QTest::mouseClick(ui().Btn_reload, Qt::LeftButton);
+    QCOMPARE(Form1->ItemCount, 50);
+    {
+        ProgressStore store(m_program->file(QStringLiteral("Progress.db")));
+        QVERIFY(store.record(key("S25", "a25", "a"), false, start));
+        QVERIFY(store.record(key("S25", "b25", "b"), true, start));
+        QVERIFY(store.record(key("S03", "a03", "a"), true, start));
+    }
+    QTest::keyClick(ui().Btn_next, Qt::Key_F8);
+    QTRY_VERIFY(FormProgress && FormProgress->isVisible());
+    QCOMPARE(FormProgress->ui->Combo_progsrc->count(), 26);
+
+    // A bar for each of the 19 most studied, in file order, and one for the other six.
+    auto* view = FormProgress->findChild<QChartView*>(QStringLiteral("Chart_items"));
+    QVERIFY(view);
+    const auto axes = view->chart()->axes(Qt::Horizontal);
+    QCOMPARE(axes.size(), 1);
+    const QStringList bars = qobject_cast<QBarCategoryAxis*>(axes.first())->categories();
+    QStringList expected;
+    for (int n = 1; n <= 18; ++n)
+        expected << QStringLiteral("S%1").arg(n, 2, 10, QLatin1Char('0'));
+    expected << QStringLiteral("S25") << QStringLiteral("6 other sources");
+    QCOMPARE(bars, expected);
+    int total = 0;
+    for (QBarSet* set : qobject_cast<QAbstractBarSeries*>(view->chart()->series().first())->barSets()) {
+        for (int i = 0; i < set->count(); ++i)
+            total += int(set->at(i));
+    }
+    QCOMPARE(total, 50);
+
+    // Each source can still be chosen on its own.
+    FormProgress->ui->Combo_progsrc->setFocus();
+    QTest::keyClick(FormProgress->ui->Combo_progsrc, Qt::Key_End);
+    QCOMPARE(FormProgress->ui->Combo_progsrc->currentText(), QStringLiteral("S25"));
+    QCOMPARE(FormProgress->ui->Lbl_summary->text(), QStringLiteral("0 new, 2 learning, 0 known; 0 due today"));
 }
 
 void TestReview::reviewButtonLeavesTheStripFree()
