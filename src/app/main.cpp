@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/CommandLine.h"
+#include "app/LaunchReport.h"
 #include "app/OwnFont.h"
 #include "app/Windows.h"
 #include "app/Platform.h"
@@ -84,6 +85,7 @@ int main(int argc, char* argv[])
     if (lock.state() == FolderLock::State::Held)
         call = std::make_unique<WindowCall>(QDir::currentPath(), Form1);
     Form1->move(Form1->screen()->availableGeometry().center() - Form1->rect().center());
+    LaunchReport::installIfAsked(Form1);
     Form1->show();
     const int result = app.exec();
     DestroyWindows();

@@ -30,7 +30,9 @@ char* TextStore::room(qsizetype bytes, int alignment, std::uint64_t& position)
         // A new block; a text longer than a block gets one of its own, several numbers long.
         const std::uint64_t numbers = std::max<std::uint64_t>(1, (size + BlockSize - 1) >> BlockBits);
         at = static_cast<std::uint64_t>(m_blocks.size()) << BlockBits;
-        m_blocks.push_back(std::make_unique<char[]>(static_cast<size_t>(numbers << BlockBits)));
+        // Not zeroed: only the texts written into it are ever read, and zeroing the blocks of
+        // a large file took a tenth of its load.
+        m_blocks.push_back(std::unique_ptr<char[]>(new char[static_cast<size_t>(numbers << BlockBits)]));
         for (std::uint64_t i = 1; i < numbers; ++i)
             m_blocks.emplace_back();
     }

@@ -1,42 +1,43 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Mnemora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Time from starting a program to its window showing, under a display of its own (Xvfb).
+"""Time from starting a program to its first paint, under a display of its own (Xvfb).
 
 Usage: tools/bench/launch_time.py BUILD_DIR [items ...]   (default: 50000 1000000)
 The display is LAUNCH_DISPLAY, :49 unless set.
-Compares build/mnemora, started in a folder whose Sources.txt holds that many items, with an
-empty Qt window (build/mnemora-bare-window); each figure is the median of several launches.
+Compares build/mnemora, started in a folder whose Sources.txt holds that many items, to the first
+paint of its item box with an item in it, with an empty Qt window (build/mnemora-bare-window) to
+its first paint; each figure is the median of several launches. Both programs write the monotonic
+time of that paint to standard error (Mnemora when MNEMORA_LAUNCH_REPORT is set), so nothing
+polls the display and competes with the launch for the processor.
 """
 import os
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 RUNS = 7
 
 
-def window_shown(display, title):
-    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
-                            env=dict(os.environ, DISPLAY=display), capture_output=True)
-    return result.returncode == 0 and result.stdout.strip() != b""
-
-
-def launch(command, cwd, display, title):
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
-    start = time.monotonic()
+def launch(command, cwd, display):
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", MNEMORA_LAUNCH_REPORT="1")
+    start = time.monotonic()  # CLOCK_MONOTONIC, the clock the programs report by
     process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    guard = threading.Timer(60, process.kill)  # a program that never paints ends the wait
+    guard.start()
     try:
-        while not window_shown(display, title):
-            if process.poll() is not None or time.monotonic() - start > 60:
-                process.kill()
-                raise RuntimeError("%s did not show its window (exit %s): %s"
-                                   % (command[0], process.poll(), process.communicate()[1][-1000:]))
-            time.sleep(0.005)
-        return time.monotonic() - start
+        said = b""
+        for line in process.stderr:
+            said += line
+            if line.startswith(b"painted "):
+                return float(line.split()[1]) - start
+        raise RuntimeError("%s ended without painting (exit %s): %s"
+                           % (command[0], process.wait(), said[-1000:]))
     finally:
+        guard.cancel()
         process.kill()
         process.wait()
 
@@ -58,16 +59,16 @@ def main():
             if xvfb.poll() is not None or time.monotonic() > deadline:
                 raise RuntimeError("Xvfb did not start on %s (set LAUNCH_DISPLAY to a free one)" % display)
             time.sleep(0.1)
-        bare = statistics.median(launch([os.path.join(build, "mnemora-bare-window")], build, display,
-                                        "Bare Qt window") for _ in range(RUNS))
-        print("| launch to a shown window | median of %d, s | x bare Qt window |" % RUNS)
+        bare = statistics.median(launch([os.path.join(build, "mnemora-bare-window")], build, display)
+                                 for _ in range(RUNS))
+        print("| launch to the first paint (Mnemora: of an item) | median of %d, s | x bare Qt window |" % RUNS)
         print("|---|---:|---:|")
         print("| bare Qt window | %.3f | 1.00 |" % bare)
         for items in sizes:
             with tempfile.TemporaryDirectory() as folder:
                 subprocess.run([os.path.join(build, "mnemora-bench"), "--write-sources", str(items),
                                 os.path.join(folder, "Sources.txt")], check=True, capture_output=True)
-                took = statistics.median(launch([os.path.join(build, "mnemora")], folder, display, "Mnemora")
+                took = statistics.median(launch([os.path.join(build, "mnemora")], folder, display)
                                          for _ in range(RUNS))
             print("| Mnemora, %d items | %.3f | %.2f |" % (items, took, took / bare))
     finally:

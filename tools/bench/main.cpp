@@ -25,7 +25,15 @@
 #include "data/SourcesReader.h"
 #include "main/TForm1.h"
 #include "ui_TForm1.h"
+#include "collections/TForm10.h"
+#include "collections/TForm8.h"
+#include "collections/TForm9.h"
+#include "main/TForm3.h"
+#include "main/TForm6.h"
+#include "main/TFrmSPIonic.h"
+#include "windows/TForm2.h"
 #include "windows/TForm5.h"
+#include "windows/TForm7.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -49,6 +57,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -410,6 +419,21 @@ void runOnce(Table& table, int items, bool measureMemory)
     if (Form1->ItemCount != items)
         std::exit(2);
     table.add("start to ready (windows, load, lists, show)", items, start);
+    {
+        // What the nine windows not shown at start cost to make, on copies made beside them.
+        std::vector<std::unique_ptr<QWidget>> made;
+        table.add("make the nine windows not shown at start", items, timeMs([&made] {
+            made.emplace_back(new TForm2);
+            made.emplace_back(new TForm3);
+            made.emplace_back(new TFrmSPIonic);
+            made.emplace_back(new TForm5);
+            made.emplace_back(new TForm6);
+            made.emplace_back(new TForm7);
+            made.emplace_back(new TForm8);
+            made.emplace_back(new TForm9);
+            made.emplace_back(new TForm10);
+        }));
+    }
     if (measureMemory) {
         // In a process of its own, so that no size before it (nor the benchmark's own work)
         // leaves memory behind in the figures.
