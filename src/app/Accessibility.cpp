@@ -21,6 +21,8 @@ const QHash<QString, QString>& ownNames()
         { QStringLiteral("RedSPIonic"), QStringLiteral("Greek typing box") },
         { QStringLiteral("Panel_itemno"), QStringLiteral("Item counter") },
         { QStringLiteral("Red_fileprob"), QStringLiteral("File problem notice") },
+        { QStringLiteral("Lbl_loading"), QStringLiteral("Lines of Sources.txt read") },
+        { QStringLiteral("Prg_loading"), QStringLiteral("Share of Sources.txt read") },
         { QStringLiteral("Panel"), QStringLiteral("Answer panel") },
         { QStringLiteral("Pnl_right"), QStringLiteral("Correct answers") },
         { QStringLiteral("Pnl_wrong"), QStringLiteral("Wrong answers") },

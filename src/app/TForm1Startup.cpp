@@ -61,9 +61,12 @@ void TForm1::FormCreate()
     // Not reported: the folder is only a convenience for the user's own files.
     QDir().mkpath(WorkingFolder::file(QStringLiteral("Resources")));
 
-    CheckFileProblems();
-    if (!FileProbFlag)
-        ContinueLoad();
+    // A long load lets the other windows be made and this one shown meanwhile; the
+    // activation step then waits for its end.
+    CheckFileProblemsThen([this] {
+        if (!FileProbFlag)
+            ContinueLoad();
+    });
 }
 
 void TForm1::FormActivate()
@@ -98,7 +101,9 @@ void TForm1::FormActivate()
 
 void TForm1::FormClose()
 {
-    if (Runsuccess)
+    // Closed during the start-up load, before the first activation: the settings were read
+    // and applied, so they are written back as after any run with the font.
+    if (Runsuccess || Loading())
         WriteSettings();
 }
 

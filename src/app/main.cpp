@@ -9,6 +9,7 @@
 #include "app/WindowCall.h"
 #include "data/FolderLock.h"
 #include "data/SourcesFile.h"
+#include "data/SourcesReader.h"
 #include "data/WordListExport.h"
 #include "data/WordListImport.h"
 #include "main/TForm1.h"
@@ -27,6 +28,7 @@
 
 int main(int argc, char* argv[])
 {
+    SourcesReader::shareOneHeap();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -80,9 +80,11 @@ bool dangling(const QByteArray& native)
 
 } // namespace
 
-ReadResult read(const QString& path, qint64 limit, Accept accept)
+ReadResult read(const QString& path, qint64 limit, Accept accept, const std::atomic<bool>* cancel)
 {
 #ifdef Q_OS_UNIX
+    // The step a cancellable read takes at a time: a few milliseconds from the disk cache.
+    constexpr qint64 Step = qint64(16) << 20;
     const QByteArray native = QFile::encodeName(path);
     struct stat info;
     if (::stat(native.constData(), &info) != 0) {
@@ -136,7 +138,10 @@ ReadResult read(const QString& path, qint64 limit, Accept accept)
                 return tooLarge(S_ISREG(info.st_mode) ? qint64(filled) : -1, limit);
             bytes.resize(std::min(filled * 2, limit + 1));
         }
-        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (cancel && cancel->load(std::memory_order_relaxed))
+            return failed(Status::Failed, QStringLiteral("the read was cancelled"));
+        const qint64 room = cancel ? std::min(Step, qint64(bytes.size()) - filled) : qint64(bytes.size()) - filled;
+        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(room));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -150,6 +155,7 @@ ReadResult read(const QString& path, qint64 limit, Accept accept)
     bytes.resize(filled);
     return result;
 #else
+    Q_UNUSED(cancel)
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return failed(Status::Missing, QString());
@@ -232,6 +238,7 @@ QString replace(const QString& path, const QByteArray& bytes)
         return fail(errno);
     return {};
 #else
+    Q_UNUSED(cancel)
     const QFileInfo info(path);
     if ((info.exists() || info.isSymLink()) && !info.isFile())
         return QStringLiteral("it is not a regular file, so it was left as it is");

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 // Reading and replacing the user's files without hanging, running out of memory or losing what
 // was there: only regular files are opened (a named pipe would block the start for ever, a
 // device never ends), a size limit is checked before anything is read, and a replacement only
@@ -35,8 +37,10 @@ struct ReadResult
     QString errorText; // with every status but Read and Missing: why, in words for the user
 };
 
-// Reads the file at `path` whole if it holds at most `limit` bytes.
-ReadResult read(const QString& path, qint64 limit, Accept accept = Accept::RegularFiles);
+// Reads the file at `path` whole if it holds at most `limit` bytes. A read given `cancel` reads
+// in steps and gives up (Failed) soon after the flag is set from another thread.
+ReadResult read(const QString& path, qint64 limit, Accept accept = Accept::RegularFiles,
+    const std::atomic<bool>* cancel = nullptr);
 
 // Replaces the regular file at `path` (or creates it) with `bytes`: a new file is written,
 // flushed and synced, and only then renamed over the old one; on any failure the old file stays

@@ -23,7 +23,17 @@ QString itemGreek(const QString& greek, int lineNo, QStringList* unconverted)
     return spionic;
 }
 
-ReadResult parse(const QByteArray& raw)
+namespace {
+ReadResult cancelled()
+{
+    ReadResult result;
+    result.status = Status::Unreadable;
+    result.errorText = QStringLiteral("the read was cancelled");
+    return result;
+}
+} // namespace
+
+ReadResult parse(const QByteArray& raw, ReadProgress* progress)
 {
     ReadResult result;
     const TextLines::FileText text = TextLines::fromFile(raw);
@@ -33,6 +43,11 @@ ReadResult parse(const QByteArray& raw)
         return result;
     }
     const QByteArray& data = text.bytes;
+    if (progress)
+        progress->bytesTotal.store(data.size(), std::memory_order_relaxed);
+    // Counts are handed out every so many lines: often enough for a bar, rarely enough to cost nothing.
+    constexpr int ProgressLines = 1 << 14;
+    bool stopped = false;
     Contents& contents = result.contents;
     ItemTable& items = contents.items;
     // Items above the first heading belong to the empty source.
@@ -53,6 +68,14 @@ ReadResult parse(const QByteArray& raw)
     items.reserve(static_cast<int>(std::count(data.cbegin(), data.cend(), '\n')) + 1);
     TextLines::forEachLine(data, [&](const char* line, qsizetype len) {
         ++lineNo;
+        if (progress && lineNo % ProgressLines == 0) {
+            progress->lines.store(lineNo, std::memory_order_relaxed);
+            progress->bytesDone.store(line - data.constData(), std::memory_order_relaxed);
+            if (progress->cancelled.load(std::memory_order_relaxed)) {
+                stopped = true;
+                return false;
+            }
+        }
         // Bytes bound the characters from above, so only a long line needs counting.
         if (len > MaxLineLength && TextLines::decode(line, len).size() > MaxLineLength) {
             result.status = Status::LineTooLong;
@@ -83,6 +106,13 @@ ReadResult parse(const QByteArray& raw)
         }
         return true;
     });
+    if (stopped)
+        return cancelled();
+    if (progress) {
+        progress->lines.store(lineNo, std::memory_order_relaxed);
+        if (result.status == Status::Sound)
+            progress->bytesDone.store(data.size(), std::memory_order_relaxed);
+    }
     if (result.status != Status::Sound) {
         result.contents = {};
         result.unconverted.clear();
@@ -90,15 +120,32 @@ ReadResult parse(const QByteArray& raw)
     return result;
 }
 
-ReadResult read(const QString& path)
+ReadResult read(const QString& path, ReadProgress* progress)
 {
-    SafeFile::ReadResult file = SafeFile::read(path, MaxFileSize);
+    SafeFile::ReadResult file
+        = SafeFile::read(path, MaxFileSize, SafeFile::Accept::RegularFiles, progress ? &progress->cancelled : nullptr);
+    if (progress && progress->cancelled.load())
+        return cancelled();
     if (file.status == SafeFile::Status::Read)
-        return parse(file.bytes);
+        return parse(file.bytes, progress);
     ReadResult result;
     result.status = file.status == SafeFile::Status::Missing ? Status::Missing : Status::Unreadable;
     result.errorText = file.errorText;
     return result;
+}
+
+LoadParts loadParts(const Contents& contents, const QString& allSources)
+{
+    // Sorting the whole list once gives the order that inserting the entries one by one into
+    // a sorted box gives, without the cost of a million insertions.
+    LoadParts parts;
+    parts.sourceBox.reserve(contents.headings.size() + 1);
+    parts.sourceBox.append(allSources);
+    parts.sourceBox.append(contents.headings);
+    std::stable_sort(parts.sourceBox.begin(), parts.sourceBox.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    parts.rows.build(contents.items);
+    return parts;
 }
 
 QByteArray sample()

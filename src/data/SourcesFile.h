@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // The user's vocabulary file: heading lines "*Name" and item lines "English*Greek".
 namespace SourcesFile {
 
@@ -51,9 +53,31 @@ struct ReadResult
 // listed in unconverted.
 QString itemGreek(const QString& greek, int lineNo, QStringList* unconverted);
 
+// What a load makes of sound contents before a window shows them, so that a long load can
+// make it on the reader's thread: the source box's entries (every heading and `allSources`, in
+// case-insensitive order, duplicates kept, each after those equal to it) and the rows of each
+// source, numbered in the items' own store.
+struct LoadParts
+{
+    QStringList sourceBox;
+    SourceRows rows;
+};
+LoadParts loadParts(const Contents& contents, const QString& allSources);
+
+// How far a read has come, for a window that shows it: the reading thread writes the counts,
+// any other thread may read them and may cancel the read.
+struct ReadProgress
+{
+    std::atomic<qint64> lines{ 0 }; // lines checked so far
+    std::atomic<qint64> bytesDone{ 0 }; // of the text, checked so far
+    std::atomic<qint64> bytesTotal{ 0 }; // the text's size, once the file is read
+    // Set by the owner: the read ends soon after, Unreadable, and its result is thrown away.
+    std::atomic<bool> cancelled{ false };
+};
+
 // Checks and parses the file in one pass; the contents are only filled when it is sound.
-ReadResult read(const QString& path);
-ReadResult parse(const QByteArray& data);
+ReadResult read(const QString& path, ReadProgress* progress = nullptr);
+ReadResult parse(const QByteArray& data, ReadProgress* progress = nullptr);
 
 // The sample written when the file is missing: 17 lines, each ended by CR LF.
 QByteArray sample();

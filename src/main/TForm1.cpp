@@ -7,6 +7,7 @@
 #include "app/GreekText.h"
 #include "collections/TForm10.h"
 #include "collections/TForm8.h"
+#include "data/SourcesReader.h"
 #include "windows/TForm5.h"
 #include "ui_TForm1.h"
 #include "ui_TForm8.h"
@@ -17,6 +18,7 @@
 #include <QIntValidator>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -37,6 +39,7 @@ TForm1::TForm1(QWidget* parent)
     ControlColours::setBackground(ui->Red_Eng, Colours::clWindow);
     ControlColours::setBackground(ui->Red_Gk, Colours::clWindow);
     ControlColours::setBackground(ui->Red_fileprob, Colours::clYellow);
+    ControlColours::setBackground(ui->Pnl_loading, Colours::clYellow);
     ControlColours::setBackground(ui->Panel, Colours::clCream);
     ControlColours::setText(ui->PnlEsc, Colours::clRed);
     ControlColours::setBackground(ui->Pnl_wrong, Colours::clWhite);
@@ -78,6 +81,17 @@ TForm1::TForm1(QWidget* parent)
     SetUpItemBoxes();
     SetUpReview();
 
+    // A long load is looked at a few times a frame's worth: the bar moves, and the window
+    // answers in between.
+    m_loadTimer = new QTimer(this);
+    m_loadTimer->setInterval(50);
+    connect(m_loadTimer, &QTimer::timeout, this, [this] {
+        if (m_reader->finished())
+            LoadEnded();
+        else
+            ShowLoadProgress();
+    });
+
     FormCreate();
 }
 
@@ -85,14 +99,22 @@ TForm1::~TForm1() = default;
 
 bool TForm1::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+    if (event->type() == QEvent::WindowActivate) {
+        // The activation step needs the items: during a load it waits for the load's end.
+        if (Loading()) {
+            m_activationWaiting = true;
+        } else {
+            m_activationWaiting = false;
+            FormActivate();
+        }
+    }
     return QWidget::event(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
     FormClose();
+    StopLoad();
     event->accept();
     emit FormClosed();
 }

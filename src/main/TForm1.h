@@ -12,14 +12,19 @@
 
 #include <QStringList>
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QTextEdit;
+class QTimer;
+class SourcesReader;
 
 namespace Ui {
 class TForm1;
@@ -94,6 +99,16 @@ public:
     bool FileProbFlag = false;
 
     void CheckFileProblems();
+    // The check as start-up and Reload run it: on a thread of its own, then `then` on this one.
+    // A check that ends within SlowLoad is over before this returns, exactly as
+    // CheckFileProblems; a longer one puts the window into the loading state (its progress in
+    // the notice box's place, the item controls disabled, keys ignored), and `then` runs when
+    // it ends. The window's activation step waits for it too.
+    void CheckFileProblemsThen(std::function<void()> then);
+    bool Loading() const { return m_reader != nullptr; }
+    static constexpr std::chrono::milliseconds SlowLoad{ 500 };
+    // Use only for testing: how long a check may take before it shows its progress.
+    static void SetSlowLoadForTesting(std::optional<std::chrono::milliseconds> after);
     void ContinueLoad();
     void ShowUnconvertedGreek(const QStringList& unconverted);
     void FileProblem();
@@ -365,8 +380,26 @@ private:
     bool m_fullRowKeysMade = false; // cleared by every load
     bool m_progressProblemReported = false;
     SourcesFile::ReadResult m_checked; // what the last check read, for the load that follows it
+    std::optional<SourcesFile::LoadParts> m_loadParts; // made with it on the reader's thread
+    void ReportCheck(); // FileProbFlag and the notice from m_checked
+    void EnterLoadingState();
+    void ShowLoadProgress();
+    void LeaveLoadingState();
+    void LoadEnded();
+    void StopLoad(); // closing: the read is cancelled and its thread has ended
+    std::unique_ptr<SourcesReader> m_reader; // the check under way, while the window shows its progress
+    QTimer* m_loadTimer = nullptr;
+    std::function<void()> m_afterCheck;
+    bool m_activationWaiting = false; // the window was activated during the load
+    // What the loading state changed, given back exactly as it was when the load ends.
+    struct BeforeLoading
+    {
+        std::vector<std::pair<QPointer<QWidget>, bool>> enabled;
+        std::vector<std::pair<QPointer<QWidget>, bool>> visible;
+        QPointer<QWidget> focus;
+    } m_beforeLoading;
     SourceRows m_sourceRows; // the rows of Arr_full under each source name, built by the load
-    void FillSourceBox(const QStringList& headings);
+    void FillSourceBox(const QStringList& entries); // already in the box's order
     void FillListWindow(const ItemTable& table, int rows);
 };
 

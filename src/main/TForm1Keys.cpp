@@ -188,6 +188,12 @@ bool TForm1::ArrowKeyDown(int key, Qt::KeyboardModifiers shift)
 
 void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift)
 {
+    // During a long load every rule would act on items about to be replaced: only Alt+F4 closes.
+    if (Loading()) {
+        if (key == Qt::Key_F4 && shift.testFlag(Qt::AltModifier))
+            close();
+        return;
+    }
     // A typed answer shown wrong or nearly right waits for one key, which only goes on. Esc
     // still leaves Practice and Test (the answer is not scored), and Alt+F4 still closes.
     const bool modifierOnly = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt

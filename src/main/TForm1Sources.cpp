@@ -6,11 +6,15 @@
 
 #include "app/Controls.h"
 #include "app/Platform.h"
+#include "data/SourcesReader.h"
 #include "data/WorkingFolder.h"
 #include "ui_TForm1.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -22,12 +26,128 @@ QStringList notFoundLines()
         QStringLiteral("can edit using a text editor such as Notepad"), QStringLiteral("or Notepad++."), QString(),
         QStringLiteral("Click on Reload to load the sample file.") };
 }
+
+const QString AllSources = QStringLiteral("ALL SOURCES");
+
+std::optional<std::chrono::milliseconds>& slowLoadOverride()
+{
+    static std::optional<std::chrono::milliseconds> after;
+    return after;
+}
 } // namespace
+
+void TForm1::SetSlowLoadForTesting(std::optional<std::chrono::milliseconds> after)
+{
+    slowLoadOverride() = after;
+}
 
 void TForm1::CheckFileProblems()
 {
+    m_checked = SourcesFile::read(WorkingFolder::file(SourcesFile::FileName));
+    m_loadParts.reset();
+    ReportCheck();
+}
+
+void TForm1::CheckFileProblemsThen(std::function<void()> then)
+{
+    m_reader = std::make_unique<SourcesReader>(WorkingFolder::file(SourcesFile::FileName), AllSources);
+    if (m_reader->finished(slowLoadOverride().value_or(SlowLoad))) {
+        SourcesReader::Result result = m_reader->take();
+        m_checked = std::move(result.read);
+        m_loadParts = std::move(result.parts);
+        m_reader.reset();
+        ReportCheck();
+        then();
+        return;
+    }
+    m_afterCheck = std::move(then);
+    EnterLoadingState();
+    m_loadTimer->start();
+}
+
+void TForm1::EnterLoadingState()
+{
+    BeforeLoading& before = m_beforeLoading;
+    before = {};
+    // Where the focus stood: disabling its control moves it, and the load must end as if it
+    // had never been away.
+    QWidget* focus = QApplication::focusWidget();
+    before.focus = focus && focus->window() == this ? focus : focusWidget();
+    std::vector<QWidget*> disabled = FileProblemControls();
+    disabled.insert(disabled.end(),
+        { ui->Btn_reload, ui->Img_GearsGreen, ui->Panel, ui->Btn_correct, ui->Btn_oops, ui->PnlEsc });
+    for (QWidget* control : disabled) {
+        before.enabled.emplace_back(control, control->isEnabled());
+        control->setEnabled(false);
+    }
+    // Grey gears, as whenever the settings cannot be opened; no source label over an item
+    // that is about to go.
+    for (QWidget* control : std::initializer_list<QWidget*>{ ui->Img_GearsGreen, ui->Img_GearsGray, ui->Lbl_source })
+        before.visible.emplace_back(control, !control->isHidden()); // at start-up the window is not shown yet
+    ui->Img_GearsGreen->hide();
+    ui->Img_GearsGray->show();
+    ui->Lbl_source->hide();
+    ShowLoadProgress();
+    ui->Pnl_loading->raise();
+    ui->Pnl_loading->show();
+}
+
+void TForm1::ShowLoadProgress()
+{
+    ui->Lbl_loading->setText(
+        QStringLiteral("Reading Sources.txt: %1 lines").arg(QLocale().toString(m_reader->lines())));
+    ui->Prg_loading->setValue(m_reader->permille());
+}
+
+void TForm1::LeaveLoadingState()
+{
+    ui->Pnl_loading->hide();
+    for (const auto& [control, enabled] : m_beforeLoading.enabled) {
+        if (control)
+            control->setEnabled(enabled);
+    }
+    for (const auto& [control, visible] : m_beforeLoading.visible) {
+        if (control)
+            control->setVisible(visible);
+    }
+    if (m_beforeLoading.focus && m_beforeLoading.focus->isEnabled() && m_beforeLoading.focus->isVisible())
+        m_beforeLoading.focus->setFocus();
+    m_beforeLoading = {};
+}
+
+void TForm1::LoadEnded()
+{
+    m_loadTimer->stop();
+    SourcesReader::Result result = m_reader->take();
+    m_checked = std::move(result.read);
+    m_loadParts = std::move(result.parts);
+    m_reader.reset();
+    LeaveLoadingState();
+    ReportCheck();
+    const std::function<void()> then = std::move(m_afterCheck);
+    m_afterCheck = nullptr;
+    then();
+    // The activation that came during the load runs now, as it would have after a load that
+    // held the window.
+    if (m_activationWaiting) {
+        m_activationWaiting = false;
+        if (isActiveWindow())
+            FormActivate();
+    }
+}
+
+void TForm1::StopLoad()
+{
+    if (!m_reader)
+        return;
+    m_loadTimer->stop();
+    m_afterCheck = nullptr;
+    m_reader.reset();
+}
+
+void TForm1::ReportCheck()
+{
     const QString path = WorkingFolder::file(SourcesFile::FileName);
-    m_checked = SourcesFile::read(path);
     switch (m_checked.status) {
     case SourcesFile::Status::Sound:
         FileProbFlag = false;
@@ -95,11 +215,13 @@ void TForm1::ContinueLoad()
     SourcesFile::Contents contents = std::move(m_checked.contents);
     const QStringList unconverted = std::move(m_checked.unconverted);
     m_checked = {};
-    FillSourceBox(contents.headings);
+    SourcesFile::LoadParts parts = m_loadParts ? std::move(*m_loadParts) : SourcesFile::loadParts(contents, AllSources);
+    m_loadParts.reset();
+    FillSourceBox(parts.sourceBox);
     Arr_full = std::move(contents.items);
     m_fullRowKeys = {};
     m_fullRowKeysMade = false;
-    m_sourceRows.build(Arr_full);
+    m_sourceRows = std::move(parts.rows);
     Arr_work = Arr_full;
     Arr_work_prev = Arr_work;
     ItemCount = Arr_full.count();
@@ -131,20 +253,11 @@ void TForm1::ShowUnconvertedGreek(const QStringList& unconverted)
     Platform::information(this, text);
 }
 
-void TForm1::FillSourceBox(const QStringList& headings)
+void TForm1::FillSourceBox(const QStringList& entries)
 {
-    // The box keeps its entries in case-insensitive order, duplicates kept, each new entry
-    // after those equal to it; sorting the whole list once gives the same order as inserting
-    // one by one, without the cost of a million insertions.
-    QStringList entries;
-    entries.reserve(headings.size() + 1);
-    entries.append(QStringLiteral("ALL SOURCES"));
-    entries.append(headings);
-    std::stable_sort(entries.begin(), entries.end(),
-        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     ui->Combo_src->clear();
     ui->Combo_src->addItems(entries);
-    ui->Combo_src->setCurrentIndex(ui->Combo_src->findText(QStringLiteral("ALL SOURCES"), Qt::MatchExactly));
+    ui->Combo_src->setCurrentIndex(ui->Combo_src->findText(AllSources, Qt::MatchExactly));
 }
 
 void TForm1::FileProblem()
@@ -171,24 +284,28 @@ void TForm1::FileProblemFixed()
 
 void TForm1::Btn_reloadClick()
 {
+    // A click from code while a load is under way: that load's result is the one to show.
+    if (Loading())
+        return;
     if (ui->Btn_next->isEnabled())
         ui->Btn_next->setFocus();
     ui->Combo_src->clear();
     ui->Check_top->setChecked(false);
     ui->Check_random->setChecked(false);
-    CheckFileProblems();
-    if (!FileProbFlag) {
-        ui->Img_GearsGray->hide();
-        ui->Img_GearsGreen->show();
-        FileProblemFixed();
-        ContinueLoad();
-        FillListWindow(Arr_full, ItemCount);
-        Platform::information(this,
-            QStringLiteral("Success: %1 Sources reloaded. Total items: %2")
-                .arg(ui->Combo_src->count() - 1)
-                .arg(ItemCount));
-    }
-    ui->Panel->hide();
+    CheckFileProblemsThen([this] {
+        if (!FileProbFlag) {
+            ui->Img_GearsGray->hide();
+            ui->Img_GearsGreen->show();
+            FileProblemFixed();
+            ContinueLoad();
+            FillListWindow(Arr_full, ItemCount);
+            Platform::information(this,
+                QStringLiteral("Success: %1 Sources reloaded. Total items: %2")
+                    .arg(ui->Combo_src->count() - 1)
+                    .arg(ItemCount));
+        }
+        ui->Panel->hide();
+    });
 }
 
 void TForm1::Btn_editfileClick()

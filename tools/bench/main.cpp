@@ -22,6 +22,7 @@
 #include "data/Random.h"
 #include "data/SearchMatch.h"
 #include "data/SourcesFile.h"
+#include "data/SourcesReader.h"
 #include "main/TForm1.h"
 #include "ui_TForm1.h"
 #include "collections/TForm10.h"
@@ -45,6 +46,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QEventLoop>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTextEdit>
@@ -163,6 +166,29 @@ template <typename Action> double timeMs(Action action)
     timer.start();
     action();
     return ms(timer);
+}
+
+// Runs the event loop until the main window's load has ended; returns the longest the loop
+// went without turning (what the user waits for the window), in ms.
+double waitForLoad()
+{
+    double longest = 0;
+    if (!Form1->Loading())
+        return longest;
+    QEventLoop loop;
+    QElapsedTimer since;
+    QTimer probe;
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        longest = std::max(longest, ms(since));
+        since.restart();
+        if (!Form1->Loading())
+            loop.quit();
+    });
+    since.start();
+    probe.start();
+    loop.exec();
+    return longest;
 }
 
 // A line of /proc/self/status in MiB ("VmRSS" now, "VmHWM" the peak so far); 0 elsewhere.
@@ -345,7 +371,7 @@ struct Table
         std::printf("\n");
         for (const std::string& what : order) {
             const auto& bySize = figures.at(what);
-            const std::string label = units.at(what) == "MiB" ? what + " (MiB)" : what;
+            const std::string label = units.at(what) == "ms" ? what : what + " (" + units.at(what) + ")";
             std::printf("| %-44s |", label.c_str());
             for (int items : sizes) {
                 const auto found = bySize.find(items);
@@ -388,6 +414,7 @@ void runOnce(Table& table, int items, bool measureMemory)
         CreateWindows();
         Form1->show();
         QCoreApplication::processEvents();
+        waitForLoad();
     });
     if (Form1->ItemCount != items)
         std::exit(2);
@@ -424,6 +451,51 @@ void runOnce(Table& table, int items, bool measureMemory)
     const double load = timeMs([] { Form1->ContinueLoad(); });
     table.add("check + load Sources.txt", items, check + load);
     table.add("  of which the check (read and parse)", items, check);
+
+    // The same, as start-up and Reload run it (on a thread of its own, its progress shown past
+    // half a second), beside one bare read of the file through the same parser.
+    {
+        SourcesFile::ReadResult bare;
+        const double read
+            = timeMs([&] { bare = SourcesFile::read(dir.filePath(QStringLiteral("Sources.txt"))); });
+        if (bare.contents.items.count() != items)
+            std::exit(11);
+        bare = {};
+        double held = 0, longest = 0;
+        const auto checkAndLoad = [&] {
+            return timeMs([&] {
+                held = timeMs([] {
+                    Form1->CheckFileProblemsThen([] {
+                        if (!Form1->FileProbFlag)
+                            Form1->ContinueLoad();
+                    });
+                });
+                longest = waitForLoad();
+            });
+        };
+        const double withProgress = checkAndLoad();
+        if (Form1->ItemCount != items)
+            std::exit(12);
+        table.add("one read of Sources.txt (the parser alone)", items, read);
+        table.add("check + load with progress (start-up)", items, withProgress);
+        table.at("  times one read (under 3)", items, "x").now.push_back(withProgress / read);
+        table.add("  window held before the progress shows", items, held);
+        // The loading state whatever the machine's speed: its progress shown from the start.
+        TForm1::SetSlowLoadForTesting(std::chrono::milliseconds(0));
+        const double shown = checkAndLoad();
+        table.add("the same, its progress shown at once", items, shown);
+        table.at("  times one read", items, "x").now.push_back(shown / read);
+        table.add("  the longest wait for the window in it", items, longest);
+        const double reload = timeMs([&] {
+            Form1->Btn_reloadClick();
+            longest = waitForLoad();
+        });
+        TForm1::SetSlowLoadForTesting(std::nullopt);
+        if (Form1->ItemCount != items)
+            std::exit(13);
+        table.add("Reload, its progress shown at once", items, reload);
+        table.add("  the longest wait for the window in it ", items, longest);
+    }
 
     // A named source: 40 items under each name.
     const QString named = QStringLiteral("Source 5");
@@ -561,6 +633,7 @@ void runOnce(Table& table, int items, bool measureMemory)
         CreateWindows();
         Form1->show();
         QCoreApplication::processEvents();
+        waitForLoad();
     }));
     // Review: the due items found and shown in Practice; then back.
     const double review = timeMs([] {
@@ -696,6 +769,7 @@ void benchLongSearch()
 
 int main(int argc, char* argv[])
 {
+    SourcesReader::shareOneHeap(); // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::vector<int> sizes;
@@ -734,6 +808,7 @@ int main(int argc, char* argv[])
         CreateWindows();
         Form1->show();
         QCoreApplication::processEvents();
+        waitForLoad();
         std::printf("%.1f %.1f\n", statusMiB("VmRSS"), statusMiB("VmHWM"));
         return Form1->ItemCount > 0 ? 0 : 1;
     }
