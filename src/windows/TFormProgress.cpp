@@ -281,7 +281,8 @@ void TFormProgress::Draw(const ProgressFigures& figures)
         replaceChart(m_answers, chart);
     }
     // New, learning and known items per source (stacked bars). Past a score of sources the bars
-    // would be too thin to read and slow to draw: the most studied are shown, the rest as one.
+    // would be too thin to read and slow to draw: the most studied are shown, in file order, and
+    // the summary above counts them all (a bar for all the rest would dwarf them).
     {
         std::vector<ProgressFigures::SourceCounts> shown = figures.perSource;
         QString title = QStringLiteral("New, learning and known items per source");
@@ -295,24 +296,14 @@ void TFormProgress::Draw(const ProgressFigures& figures)
                     return studied(a) > studied(b);
                 return shown[a].fresh > shown[b].fresh;
             });
-            std::vector<bool> kept(shown.size(), false);
-            for (int i = 0; i < MostSourceBars - 1; ++i)
-                kept[order[size_t(i)]] = true;
-            ProgressFigures::SourceCounts rest{ QStringLiteral("%1 other sources").arg(shown.size() - MostSourceBars + 1) };
+            order.resize(MostSourceBars);
+            std::sort(order.begin(), order.end());
             std::vector<ProgressFigures::SourceCounts> few;
-            for (size_t i = 0; i < shown.size(); ++i) {
-                if (kept[i]) {
-                    few.push_back(shown[i]);
-                } else {
-                    rest.fresh += shown[i].fresh;
-                    rest.learning += shown[i].learning;
-                    rest.known += shown[i].known;
-                }
-            }
-            few.push_back(rest);
+            for (size_t i : order)
+                few.push_back(shown[i]);
             shown = std::move(few);
-            title = QStringLiteral("New, learning and known items: the %1 most studied of %2 sources, and the rest")
-                        .arg(MostSourceBars - 1)
+            title = QStringLiteral("New, learning and known items in the %1 most studied of %2 sources")
+                        .arg(MostSourceBars)
                         .arg(figures.perSource.size());
         }
         auto* chart = new QChart;

@@ -473,23 +473,24 @@ void TestReview::progressWindowWithManySources()
     QTRY_VERIFY(FormProgress && FormProgress->isVisible());
     QCOMPARE(FormProgress->ui->Combo_progsrc->count(), 26);
 
-    // A bar for each of the 19 most studied, in file order, and one for the other six.
+    // A bar for each of the 20 most studied, in file order.
     auto* view = FormProgress->findChild<QChartView*>(QStringLiteral("Chart_items"));
     QVERIFY(view);
     const auto axes = view->chart()->axes(Qt::Horizontal);
     QCOMPARE(axes.size(), 1);
     const QStringList bars = qobject_cast<QBarCategoryAxis*>(axes.first())->categories();
     QStringList expected;
-    for (int n = 1; n <= 18; ++n)
+    for (int n = 1; n <= 19; ++n)
         expected << QStringLiteral("S%1").arg(n, 2, 10, QLatin1Char('0'));
-    expected << QStringLiteral("S25") << QStringLiteral("6 other sources");
+    expected << QStringLiteral("S25");
     QCOMPARE(bars, expected);
     int total = 0;
     for (QBarSet* set : qobject_cast<QAbstractBarSeries*>(view->chart()->series().first())->barSets()) {
         for (int i = 0; i < set->count(); ++i)
             total += int(set->at(i));
     }
-    QCOMPARE(total, 50);
+    QCOMPARE(total, 40);
+    QCOMPARE(FormProgress->ui->Lbl_summary->text(), QStringLiteral("47 new, 3 learning, 0 known; 0 due today"));
 
     // Each source can still be chosen on its own.
     FormProgress->ui->Combo_progsrc->setFocus();
