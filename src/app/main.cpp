@@ -61,6 +61,7 @@ int main(int argc, char* argv[])
             options.csv ? WordListExport::Format::Csv : WordListExport::Format::Tsv, options.exportSource, stdoutFile, err);
     }
 
+    TForm1::StartReadingEarly();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mnemora"));
     // A second program on the folder would write its Settings.ini over the first one's.
@@ -74,6 +75,7 @@ int main(int argc, char* argv[])
                 .arg(QDir::toNativeSeparators(QDir::currentPath())));
         if (shown)
             WindowCall::askToShow(QDir::currentPath());
+        TForm1::EndReadingEarly();
         return 1;
     }
     RegisterDesignFonts();
@@ -88,6 +90,7 @@ int main(int argc, char* argv[])
     LaunchReport::installIfAsked(Form1);
     Form1->show();
     const int result = app.exec();
+    TForm1::EndReadingEarly();
     DestroyWindows();
     return result;
 }

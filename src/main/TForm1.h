@@ -105,6 +105,11 @@ public:
     // the notice box's place, the item controls disabled, keys ignored), and `then` runs when
     // it ends. The window's activation step waits for it too.
     void CheckFileProblemsThen(std::function<void()> then);
+    // Starts the start-up read of Sources.txt in the working folder on its own thread at once,
+    // so that it runs beside Qt's own start and the making of the windows; the first check of
+    // that file then takes it over. EndReadingEarly() ends it if nothing took it.
+    static void StartReadingEarly();
+    static void EndReadingEarly();
     bool Loading() const { return m_reader != nullptr; }
     static constexpr std::chrono::milliseconds SlowLoad{ 500 };
     // Use only for testing: how long a check may take before it shows its progress.

@@ -48,9 +48,42 @@ void TForm1::CheckFileProblems()
     ReportCheck();
 }
 
+namespace {
+struct EarlyRead
+{
+    QString path;
+    std::unique_ptr<SourcesReader> reader;
+};
+EarlyRead& earlyRead()
+{
+    static EarlyRead read;
+    return read;
+}
+} // namespace
+
+void TForm1::StartReadingEarly()
+{
+    WorkingFolder::captureCurrent();
+    EarlyRead& early = earlyRead();
+    early.path = WorkingFolder::file(SourcesFile::FileName);
+    early.reader = std::make_unique<SourcesReader>(early.path, AllSources);
+}
+
+void TForm1::EndReadingEarly()
+{
+    earlyRead() = {};
+}
+
 void TForm1::CheckFileProblemsThen(std::function<void()> then)
 {
-    m_reader = std::make_unique<SourcesReader>(WorkingFolder::file(SourcesFile::FileName), AllSources);
+    const QString path = WorkingFolder::file(SourcesFile::FileName);
+    EarlyRead& early = earlyRead();
+    // Only the first check takes the early read: a Reload reads the file as it is then.
+    if (early.reader && early.path == path)
+        m_reader = std::move(early.reader);
+    else
+        m_reader = std::make_unique<SourcesReader>(path, AllSources);
+    early = {};
     if (m_reader->finished(slowLoadOverride().value_or(SlowLoad))) {
         SourcesReader::Result result = m_reader->take();
         m_checked = std::move(result.read);
