@@ -238,7 +238,6 @@ QString replace(const QString& path, const QByteArray& bytes)
         return fail(errno);
     return {};
 #else
-    Q_UNUSED(cancel)
     const QFileInfo info(path);
     if ((info.exists() || info.isSymLink()) && !info.isFile())
         return QStringLiteral("it is not a regular file, so it was left as it is");

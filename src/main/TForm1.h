@@ -105,6 +105,7 @@ public:
     // the notice box's place, the item controls disabled, keys ignored), and `then` runs when
     // it ends. The window's activation step waits for it too.
     void CheckFileProblemsThen(std::function<void()> then);
+    void TakeReadResult(); // the finished reader's result, as the check's
     // Starts the start-up read of Sources.txt in the working folder on its own thread at once,
     // so that it runs beside Qt's own start and the making of the windows; the first check of
     // that file then takes it over. EndReadingEarly() ends it if nothing took it.
@@ -381,8 +382,7 @@ private:
     void ShowVerdict(const QString& text, const QColor& colour);
 
     std::unique_ptr<ProgressStore> m_progress;
-    std::vector<quint64> m_fullRowKeys;
-    bool m_fullRowKeysMade = false; // cleared by every load
+    std::optional<std::vector<quint64>> m_fullRowKeys; // dropped by every load
     bool m_progressProblemReported = false;
     SourcesFile::ReadResult m_checked; // what the last check read, for the load that follows it
     std::optional<SourcesFile::LoadParts> m_loadParts; // made with it on the reader's thread

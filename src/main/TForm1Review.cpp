@@ -154,11 +154,9 @@ std::vector<std::pair<int, int>> rowsOf(const std::vector<ProgressStore::Due>& w
 
 const std::vector<quint64>& TForm1::FullRowKeys()
 {
-    if (!m_fullRowKeysMade) {
+    if (!m_fullRowKeys)
         m_fullRowKeys = itemKeyHashes(Arr_full);
-        m_fullRowKeysMade = true;
-    }
-    return m_fullRowKeys;
+    return *m_fullRowKeys;
 }
 
 std::vector<int> TForm1::DueRows(qint64 nowMs, qint64* nextDueMs)
@@ -172,7 +170,7 @@ std::vector<int> TForm1::DueRows(qint64 nowMs, qint64* nextDueMs)
     // The rows' digests, when this load has none yet, are made on the other cores while this
     // one reads the store: the table is not changed until both are done.
     std::future<std::vector<quint64>> digests;
-    if (!m_fullRowKeysMade) {
+    if (!m_fullRowKeys) {
         try {
             digests = std::async(std::launch::async, [this] { return itemKeyHashes(Arr_full); });
         } catch (const std::system_error&) {
@@ -180,10 +178,8 @@ std::vector<int> TForm1::DueRows(qint64 nowMs, qint64* nextDueMs)
         }
     }
     const std::vector<ProgressStore::Due> due = store.dueItems(nowMs);
-    if (digests.valid()) {
+    if (digests.valid())
         m_fullRowKeys = digests.get();
-        m_fullRowKeysMade = true;
-    }
     // Only items still in Sources.txt are due; the others keep their history for their return.
     for (const auto& found : rowsOf(due, FullRowKeys()))
         rows.push_back(found.second);
@@ -193,7 +189,7 @@ std::vector<int> TForm1::DueRows(qint64 nowMs, qint64* nextDueMs)
             later.push_back(d);
             return false;
         });
-        const auto found = rowsOf(later, m_fullRowKeys);
+        const auto found = rowsOf(later, FullRowKeys());
         if (!found.empty())
             *nextDueMs = later[size_t(found.front().first)].dueMs;
     }

@@ -74,6 +74,14 @@ void TForm1::EndReadingEarly()
     earlyRead() = {};
 }
 
+void TForm1::TakeReadResult()
+{
+    SourcesReader::Result result = m_reader->take();
+    m_checked = std::move(result.read);
+    m_loadParts = std::move(result.parts);
+    m_reader.reset();
+}
+
 void TForm1::CheckFileProblemsThen(std::function<void()> then)
 {
     const QString path = WorkingFolder::file(SourcesFile::FileName);
@@ -85,10 +93,7 @@ void TForm1::CheckFileProblemsThen(std::function<void()> then)
         m_reader = std::make_unique<SourcesReader>(path, AllSources);
     early = {};
     if (m_reader->finished(slowLoadOverride().value_or(SlowLoad))) {
-        SourcesReader::Result result = m_reader->take();
-        m_checked = std::move(result.read);
-        m_loadParts = std::move(result.parts);
-        m_reader.reset();
+        TakeReadResult();
         ReportCheck();
         then();
         return;
@@ -151,10 +156,7 @@ void TForm1::LeaveLoadingState()
 void TForm1::LoadEnded()
 {
     m_loadTimer->stop();
-    SourcesReader::Result result = m_reader->take();
-    m_checked = std::move(result.read);
-    m_loadParts = std::move(result.parts);
-    m_reader.reset();
+    TakeReadResult();
     LeaveLoadingState();
     ReportCheck();
     const std::function<void()> then = std::move(m_afterCheck);
@@ -252,8 +254,7 @@ void TForm1::ContinueLoad()
     m_loadParts.reset();
     FillSourceBox(parts.sourceBox);
     Arr_full = std::move(contents.items);
-    m_fullRowKeys = {};
-    m_fullRowKeysMade = false;
+    m_fullRowKeys.reset();
     m_sourceRows = std::move(parts.rows);
     Arr_work = Arr_full;
     Arr_work_prev = Arr_work;
