@@ -53,7 +53,9 @@ protected:
     }
 };
 
-void install()
+} // namespace
+
+void Hints::install()
 {
     if (!dynamic_cast<HintStyle*>(QApplication::style()))
         QApplication::setStyle(new HintStyle(QApplication::style()->name()));
@@ -63,7 +65,6 @@ void install()
         qApp->installEventFilter(filter);
     }
 }
-} // namespace
 
 void Hints::setTimes(int delayMs, int displayMs)
 {

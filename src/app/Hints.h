@@ -10,6 +10,9 @@ class QWidget;
 
 namespace Hints {
 
+// Wraps the application's style for the hint times. Done before the first window is made, it
+// spares every window that exists a new polish, and a long source list its sizing again.
+void install();
 void setTimes(int delayMs, int displayMs);
 int delay(); // the tool-tip wake-up delay the application's style reports
 int displayTime();

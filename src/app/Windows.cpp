@@ -4,6 +4,7 @@
 #include "app/Windows.h"
 
 #include "app/Accessibility.h"
+#include "app/Hints.h"
 #include "app/KeyPreview.h"
 #include "app/WindowFrames.h"
 #include "collections/TForm10.h"
@@ -28,6 +29,7 @@ void CreateWindows()
     WorkingFolder::captureCurrent();
     KeyPreviewFilter::install();
     WindowFrames::install();
+    Hints::install();
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;

@@ -3,6 +3,7 @@
 
 #include "collections/TForm10.h"
 
+#include "app/Accessibility.h"
 #include "app/Controls.h"
 #include "app/GreekClipboard.h"
 #include "app/GreekText.h"
@@ -34,13 +35,20 @@ QString secondHeading(const QString& meaning)
 
 TForm10::TForm10(QWidget* parent)
     : QWidget(parent)
-    , ui(std::make_unique<Ui::TForm10>())
+    , ui(std::make_unique<Ui::TForm10>(), [this] { MakeControlsNow(); })
 {
-    ui->setupUi(this);
+    // Named and captioned from the start, as the controls will name it when they are made.
+    setObjectName(QStringLiteral("Form10"));
+    setWindowTitle(QStringLiteral("Principal parts"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint);
     setFixedSize(671, 282);
     ControlColours::setBackground(this, Colours::clCream);
+}
+
+void TForm10::MakeControlsNow()
+{
+    ui.unmade()->setupUi(this);
     for (int i = 1; i <= 6; ++i) {
         ControlColours::setText(findChild<QLabel*>(QStringLiteral("Label%1").arg(i)), Colours::clGray);
         Mem(i)->viewport()->installEventFilter(this);
@@ -56,9 +64,17 @@ TForm10::TForm10(QWidget* parent)
     connect(ui->BtnRandom, &QPushButton::clicked, this, &TForm10::BtnRandomClick);
     connect(ui->ImgPP, &TImage::clicked, this, &TForm10::ImgPPClick);
     FormCreate();
+    Accessibility::nameControls(this);
 }
 
 TForm10::~TForm10() = default;
+
+void TForm10::setVisible(bool visible)
+{
+    if (visible)
+        ui.make();
+    QWidget::setVisible(visible);
+}
 
 QTextEdit* TForm10::Mem(int number) const
 {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/ControlsOnFirstUse.h"
 #include "app/KeyPreview.h"
 #include "data/Random.h"
 
@@ -17,7 +18,7 @@ class TForm10;
 }
 
 // The principal parts of the built-in verbs: a headword list, the meaning and six boxes.
-class TForm10 : public QWidget, public KeyPreviewWindow
+class TForm10 : public QWidget, public KeyPreviewWindow, public ControlsLater
 {
     Q_OBJECT
 
@@ -25,7 +26,7 @@ public:
     explicit TForm10(QWidget* parent = nullptr);
     ~TForm10() override;
 
-    std::unique_ptr<Ui::TForm10> ui;
+    ControlsOnFirstUse<Ui::TForm10> ui;
 
     bool ShowMemos = true; // kept for the whole run, so hiding survives closing the window
     RandomRecord Arr_RandomPP;
@@ -47,6 +48,8 @@ public:
     void GetRandomPP();
 
     QTextEdit* Mem(int number) const; // Mem1 .. Mem6
+    void MakeControls() override { ui.make(); }
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -54,6 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MakeControlsNow();
     void SelectAndLoad(int row);
     void ColourMemoTexts();
 };

@@ -3,6 +3,7 @@
 
 #include "collections/TForm8.h"
 
+#include "app/Accessibility.h"
 #include "app/Controls.h"
 #include "app/GreekClipboard.h"
 #include "app/GreekText.h"
@@ -68,14 +69,20 @@ void removeTrailingBreak(QTextDocument* document)
 
 TForm8::TForm8(QWidget* parent)
     : QWidget(parent)
-    , ui(std::make_unique<Ui::TForm8>())
+    , ui(std::make_unique<Ui::TForm8>(), [this] { MakeControlsNow(); })
 {
-    ui->setupUi(this);
+    // Named and captioned from the start, as the controls will name it when they are made.
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(QStringLiteral("Quotations and sayings"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(761, 351);
-
     ControlColours::setBackground(this, Colours::clWindow);
+}
+
+void TForm8::MakeControlsNow()
+{
+    ui.unmade()->setupUi(this);
     ControlColours::setBackground(ui->MemQuote, Colours::clWhite);
     ControlColours::setBackground(ui->MemTrans, Colours::clWhite);
     ControlColours::setBackground(ui->RedLong, Colours::clWindow);
@@ -113,9 +120,19 @@ TForm8::TForm8(QWidget* parent)
         control->installEventFilter(this);
 
     FormCreate();
+    if (m_backgroundColour)
+        SetBackgroundColour(*m_backgroundColour);
+    Accessibility::nameControls(this);
 }
 
 TForm8::~TForm8() = default;
+
+void TForm8::setVisible(bool visible)
+{
+    if (visible)
+        ui.make();
+    QWidget::setVisible(visible);
+}
 
 void TForm8::FormCreate()
 {
@@ -347,8 +364,12 @@ void TForm8::ColMouseLeave()
 
 void TForm8::SetBackgroundColour(TColor colour)
 {
-    for (QWidget* widget : { static_cast<QWidget*>(this), static_cast<QWidget*>(ui->MemQuote),
-             static_cast<QWidget*>(ui->MemTrans), static_cast<QWidget*>(ui->RedLong) })
+    ControlColours::setBackground(this, colour);
+    m_backgroundColour = colour;
+    if (!ui.made())
+        return;
+    for (QWidget* widget : { static_cast<QWidget*>(ui->MemQuote), static_cast<QWidget*>(ui->MemTrans),
+             static_cast<QWidget*>(ui->RedLong) })
         ControlColours::setBackground(widget, colour);
 }
 

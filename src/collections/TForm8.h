@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/ControlsOnFirstUse.h"
 #include "app/Hints.h"
 #include "app/KeyPreview.h"
 #include "data/Colours.h"
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTimer;
@@ -24,7 +26,7 @@ class TForm8;
 // The reading window with its two collections: quotations and sayings, one at a time in random
 // order with their origins revealing letter by letter, and the longer passages with a search of
 // their headings, origins and translations.
-class TForm8 : public QWidget, public KeyPreviewWindow, public Hints::Gate
+class TForm8 : public QWidget, public KeyPreviewWindow, public Hints::Gate, public ControlsLater
 {
     Q_OBJECT
 
@@ -32,7 +34,7 @@ public:
     explicit TForm8(QWidget* parent = nullptr);
     ~TForm8() override;
 
-    std::unique_ptr<Ui::TForm8> ui;
+    ControlsOnFirstUse<Ui::TForm8> ui;
     QTimer* Timer1 = nullptr; // the origin reveal, 30 ms
 
     // --- Quotation mode ---
@@ -98,6 +100,8 @@ public:
     bool PassageMode() const; // the heading list is visible
     // The origin is a link to the translation, with its hint, only in passage mode.
     bool HintWanted(const QWidget* control) const override;
+    void MakeControls() override { ui.make(); }
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -105,6 +109,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MakeControlsNow();
+    // The colour given before the controls were made, which they then take.
+    std::optional<TColor> m_backgroundColour;
     void StartQuotations(); // a new no-repeat cycle, shown with its first quotation
     void LoadQuote(int number); // appends quotation 1 .. TotalQuotes to the boxes
     void StartOriginReveal();

@@ -4,6 +4,7 @@
 #include "main/TForm1.h"
 
 #include "app/Controls.h"
+#include "app/ControlsOnFirstUse.h"
 #include "app/GreekText.h"
 #include "collections/TForm10.h"
 #include "collections/TForm8.h"
@@ -15,6 +16,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStringListModel>
 #include <QIntValidator>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
@@ -29,6 +31,9 @@ TForm1::TForm1(QWidget* parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
+    // The sources as one list of strings, shared with the load's, rather than an item object
+    // each: with tens of thousands of sources, filling the box was a good part of the start.
+    ui->Combo_src->setModel(new QStringListModel(ui->Combo_src));
     setFixedSize(760, 344);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -246,6 +251,7 @@ void TForm1::CentreOnMainWindow(QWidget* window) const
 
 void TForm1::CentreOn(QWidget* window, const QWidget* on)
 {
+    ControlsLater::makeFor(window); // they give the window its size
     const QSize frame = expectedFrame(window, on);
     const QPoint centre = on->frameGeometry().center();
     const QPoint topLeft(centre.x() - (frame.width() - 1) / 2, centre.y() - (frame.height() - 1) / 2);
@@ -254,6 +260,7 @@ void TForm1::CentreOn(QWidget* window, const QWidget* on)
 
 void TForm1::KeepOnScreen(QWidget* window)
 {
+    ControlsLater::makeFor(window);
     const QSize frame = expectedFrame(window, Form1);
     window->move(onScreen(window->frameGeometry().topLeft(), frame, window->frameGeometry().center()));
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringListModel>
 #include <QTimer>
 
 #include <algorithm>
@@ -289,8 +290,7 @@ void TForm1::ShowUnconvertedGreek(const QStringList& unconverted)
 
 void TForm1::FillSourceBox(const QStringList& entries)
 {
-    ui->Combo_src->clear();
-    ui->Combo_src->addItems(entries);
+    static_cast<QStringListModel*>(ui->Combo_src->model())->setStringList(entries);
     ui->Combo_src->setCurrentIndex(ui->Combo_src->findText(AllSources, Qt::MatchExactly));
 }
 

@@ -3,6 +3,7 @@
 
 #include "windows/TForm2.h"
 
+#include "app/Accessibility.h"
 #include "app/Controls.h"
 #include "app/Platform.h"
 #include "main/TForm1.h"
@@ -34,14 +35,20 @@ const QStringList& TForm2::FontNames()
 
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent)
-    , ui(std::make_unique<Ui::TForm2>())
+    , ui(std::make_unique<Ui::TForm2>(), [this] { MakeControlsNow(); })
 {
-    ui->setupUi(this);
+    // Named and captioned from the start, as the controls will name it when they are made.
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Settings"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(WindowWidth, WindowHeight);
     setModal(true);
-
     ControlColours::setBackground(this, Colours::clBtnFace);
+}
+
+void TForm2::MakeControlsNow()
+{
+    ui.unmade()->setupUi(this);
     for (QWidget* heading : { ui->Lbl_colours, ui->Lbl_Font, ui->Lbl_fontsize })
         ControlColours::setText(heading, Colours::clBlack);
     for (QWidget* heading : { ui->Lbl_TopBox, ui->Lbl_BottomBox })
@@ -79,9 +86,19 @@ TForm2::TForm2(QWidget* parent)
     connect(ui->Check_TypeAnswers, &QCheckBox::toggled, this, &TForm2::Check_TypeAnswersClick);
     connect(ui->Check_AccentsCount, &QCheckBox::toggled, this, &TForm2::Check_AccentsCountClick);
     connect(ui->ImgAbout, &TImage::clicked, this, &TForm2::ImgAboutClick);
+    if (m_fontSize > 0)
+        SetFontSizeLabels(m_fontSize);
+    Accessibility::nameControls(this);
 }
 
 TForm2::~TForm2() = default;
+
+void TForm2::setVisible(bool visible)
+{
+    if (visible)
+        ui.make();
+    QDialog::setVisible(visible);
+}
 
 bool TForm2::event(QEvent* event)
 {
@@ -294,6 +311,9 @@ void TForm2::ImgAboutClick()
 
 void TForm2::SetFontSizeLabels(int size)
 {
+    m_fontSize = size;
+    if (!ui.made())
+        return;
     ui->Lbl_F6->setText(QStringLiteral("F6:  Decrease font size  [%1]").arg(size));
     ui->Lbl_F7->setText(QStringLiteral("F7:  Increase font size  [%1]").arg(size));
 }

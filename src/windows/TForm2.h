@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/ControlsOnFirstUse.h"
 #include "app/KeyPreview.h"
 
 #include <QColor>
@@ -18,7 +19,7 @@ enum class ColourChoice;
 
 // The Settings window: every display choice that Settings.ini keeps, applied to the main window
 // at once. Nothing is saved here; the main window writes the file when it closes.
-class TForm2 : public QDialog, public KeyPreviewWindow
+class TForm2 : public QDialog, public KeyPreviewWindow, public ControlsLater
 {
     Q_OBJECT
 
@@ -26,7 +27,7 @@ public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
-    std::unique_ptr<Ui::TForm2> ui;
+    ControlsOnFirstUse<Ui::TForm2> ui;
     // The window has grown from 417 x 360 to make room for the typed-answer choices.
     static constexpr int WindowWidth = 417;
     static constexpr int WindowHeight = 406;
@@ -56,6 +57,8 @@ public:
     void Check_TypeAnswersClick();
     void Check_AccentsCountClick();
     void ImgAboutClick();
+    void MakeControls() override { ui.make(); }
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -63,6 +66,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void MakeControlsNow();
+    int m_fontSize = 0; // for the F6 and F7 labels; 0 until the main window tells
     // Sets the flags, then, unless Sources.txt has a problem, asks for the colour and applies it.
     void ChooseColour(ColourChoice choice);
 };

@@ -3,6 +3,7 @@
 
 // Start-up and shutdown of the main window: the font check, the three start-up states and
 // the Resources button.
+#include "app/ControlsOnFirstUse.h"
 #include "app/Platform.h"
 #include "app/Windows.h"
 #include "collections/TForm10.h"
@@ -218,6 +219,17 @@ void TestStartup::windowsAreMadeInOrderWithCaptions()
     QCOMPARE(order, names);
     for (const auto& [window, caption] : expected)
         QCOMPARE(window->windowTitle(), caption);
+    // The start has not made the controls of the windows that wait for first use; they are
+    // named and captioned as their controls name them once made.
+    QVERIFY(!Form2->ui.made());
+    QVERIFY(!Form8->ui.made());
+    QVERIFY(!Form10->ui.made());
+    for (const auto& [window, caption] : expected) {
+        const QString name = window->objectName();
+        ControlsLater::makeFor(window);
+        QCOMPARE(window->objectName(), name);
+        QCOMPARE(window->windowTitle(), caption);
+    }
 
     // The main window came first, and its creation step (which loads the items) had run
     // before any other window was begun.
