@@ -42,20 +42,39 @@ char* TextStore::room(qsizetype bytes, int alignment, std::uint64_t& position)
             throw std::bad_alloc();
         if (!m_blocks.empty())
             HugePages::advise(memory, bytes);
-        m_blocks.emplace_back(memory);
+        m_owned.emplace_back(memory);
+        m_blocks.push_back(memory);
         for (std::uint64_t i = 1; i < numbers; ++i)
-            m_blocks.emplace_back();
+            m_blocks.push_back(nullptr);
     }
     // What follows a text of several block numbers starts a block of its own.
     m_used = size > BlockSize ? static_cast<std::uint64_t>(m_blocks.size()) << BlockBits : at + size;
     position = at;
-    return m_blocks[static_cast<size_t>(at >> BlockBits)].get() + (at & BlockMask);
+    return const_cast<char*>(m_blocks[static_cast<size_t>(at >> BlockBits)]) + (at & BlockMask);
+}
+
+void TextStore::keep(const QByteArray& bytes)
+{
+    if (!m_kept.isNull() || bytes.isEmpty())
+        return;
+    m_kept = bytes;
+    // The bytes take the block numbers from the next whole one on, a block's length apart, so
+    // that a position there reads back as the byte at that distance into them.
+    m_keptPosition = static_cast<std::uint64_t>(m_blocks.size()) << BlockBits;
+    for (qsizetype offset = 0; offset < m_kept.size(); offset += qsizetype(BlockSize))
+        m_blocks.push_back(m_kept.constData() + offset);
+    m_used = static_cast<std::uint64_t>(m_blocks.size()) << BlockBits;
 }
 
 TextStore::Ref TextStore::addLatin1(const char* data, qsizetype size)
 {
     if (size == 0)
         return {};
+    // Copying a million-item file's texts, into memory the system first clears, was a good
+    // part of its load.
+    const char* kept = m_kept.constData();
+    if (kept && data >= kept && data + size <= kept + m_kept.size())
+        return ref(m_keptPosition + static_cast<std::uint64_t>(data - kept), size, false);
     std::uint64_t position;
     std::memcpy(room(size, 1, position), data, static_cast<size_t>(size));
     return ref(position, size, false);

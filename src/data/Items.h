@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAnyStringView>
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -38,6 +39,9 @@ public:
 
     Ref add(QAnyStringView text);
     Ref addLatin1(const char* data, qsizetype size);
+    // Keeps `bytes` (a file as read) with the texts: a Latin-1 text added from within them is
+    // then referred to where it stands, not copied. A store keeps one such buffer at most.
+    void keep(const QByteArray& bytes);
     Ref addUtf16(QStringView text);
     QAnyStringView view(Ref ref) const
     {
@@ -45,7 +49,7 @@ public:
         if (size == 0)
             return QLatin1StringView();
         const std::uint64_t position = (static_cast<std::uint64_t>(ref.high & 0x7F) << 32) | ref.low;
-        const char* start = m_blocks[static_cast<size_t>(position >> BlockBits)].get() + (position & BlockMask);
+        const char* start = m_blocks[static_cast<size_t>(position >> BlockBits)] + (position & BlockMask);
         if (ref.high & 0x80)
             return QStringView(reinterpret_cast<const char16_t*>(start), size);
         return QLatin1StringView(start, size);
@@ -70,8 +74,13 @@ private:
     {
         void operator()(char* block) const { std::free(block); }
     };
-    std::vector<std::unique_ptr<char, Free>> m_blocks; // a long text takes several block numbers
+    // Where each block number starts; a long text takes several numbers, and kept bytes as
+    // many as they span, each a block's length further on.
+    std::vector<const char*> m_blocks;
+    std::vector<std::unique_ptr<char, Free>> m_owned;
     std::uint64_t m_used = 0; // position of the first free byte
+    QByteArray m_kept;
+    std::uint64_t m_keptPosition = 0;
     std::vector<QString> m_sources;
     QHash<QString, std::uint32_t> m_sourceNumbers;
     std::uint32_t m_lastSource = 0; // items come in runs under one heading
@@ -112,6 +121,9 @@ public:
     // as Latin-1 are stored as they are, without a string made of them.
     std::uint32_t sourceNumber(const QString& name);
     void appendTexts(std::uint32_t source, QAnyStringView top, QAnyStringView bottom);
+    // For the loader: the file as read stays with the texts, and Latin-1 texts appended from
+    // within it are not copied.
+    void keepBytes(const QByteArray& bytes) { store().keep(bytes); }
 
 private:
     friend class SourceRows;

@@ -66,6 +66,7 @@ ReadResult parse(const QByteArray& raw, ReadProgress* progress)
     int lineNo = 0;
     // One row per line at most: reserving up front spares a million-item file its regrowth.
     items.reserve(static_cast<int>(std::count(data.cbegin(), data.cend(), '\n')) + 1);
+    items.keepBytes(data);
     TextLines::forEachLine(data, [&](const char* line, qsizetype len) {
         ++lineNo;
         if (progress && lineNo % ProgressLines == 0) {

@@ -48,6 +48,7 @@ private slots:
     void textsKeepEveryCharacter_data();
     void textsKeepEveryCharacter();
     void viewsStayValidWhileTablesGrow();
+    void keptBytesAreReadWhereTheyStand();
     void sourceRows_data();
     void sourceRows();
 };
@@ -192,6 +193,46 @@ void TestItems::viewsStayValidWhileTablesGrow()
         QCOMPARE(table.row(row).top, QStringLiteral("top %1").arg(row));
         QCOMPARE(grown.row(row).bottom, QStringLiteral("bottom %1").arg(row));
     }
+}
+
+void TestItems::keptBytesAreReadWhereTheyStand()
+{
+    // Five blocks' worth of bytes, with a text across the boundary of the first two.
+    constexpr qsizetype Block = qsizetype(1) << 21;
+    QByteArray bytes(5 * Block + 123, 'x');
+    const QByteArray across = "a text that runs across the end of the first block";
+    bytes.replace(Block - 10, across.size(), across);
+    bytes.replace(3 * Block, 5, "last!");
+    const char* data = bytes.constData();
+
+    ItemTable table;
+    table.append(Item{ QStringLiteral("before"), QStringLiteral("stored before"), QStringLiteral("\u03b1") });
+    table.keepBytes(bytes);
+    const std::uint32_t source = table.sourceNumber(QStringLiteral("S"));
+    table.appendTexts(source, QLatin1StringView(data + Block - 10, across.size()), QLatin1StringView(data, 1));
+    table.appendTexts(source, QLatin1StringView(data + 3 * Block, 5), QStringLiteral("\u03b2 not kept"));
+    // A second buffer is not kept: its texts are copied.
+    QByteArray other("other text");
+    table.keepBytes(other);
+    table.appendTexts(source, QLatin1StringView(other.constData(), other.size()), QLatin1StringView());
+    other.fill('z');
+    // Texts added afterwards go to blocks of their own, and those already there stay.
+    const QAnyStringView first = table.top(2);
+    for (int n = 0; n < 100000; ++n)
+        table.append(makeItem(n));
+    bytes = QByteArray(); // the table's copy is the one left
+
+    QCOMPARE(table.row(1).top, QStringLiteral("stored before"));
+    QCOMPARE(table.row(1).bottom, QStringLiteral("\u03b1"));
+    QCOMPARE(table.row(2).top, QString::fromLatin1(across));
+    QCOMPARE(table.row(2).bottom, QStringLiteral("x"));
+    QCOMPARE(first.toString(), QString::fromLatin1(across));
+    QCOMPARE(static_cast<const char*>(table.top(2).data()), data + Block - 10); // not copied
+    QCOMPARE(table.row(3).top, QStringLiteral("last!"));
+    QCOMPARE(table.row(3).bottom, QStringLiteral("\u03b2 not kept"));
+    QCOMPARE(table.row(4).top, QStringLiteral("other text"));
+    QCOMPARE(table.row(4).source, QStringLiteral("S"));
+    QCOMPARE(table.row(100004).top, QStringLiteral("top 99999"));
 }
 
 void TestItems::sourceRows_data()
