@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -164,12 +165,38 @@ TColor ControlColours::text(const QWidget* widget)
     return Colours::clWindowText;
 }
 
+namespace {
+// Drawn by the SVG module itself: reading an SVG file as an image or an icon first asks every
+// image or icon plugin whether it is theirs, which took milliseconds of the start.
+QImage drawSvg(QSvgRenderer& renderer, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+} // namespace
+
+QIcon svgIcon(const QString& path, int size)
+{
+    QSvgRenderer renderer(path);
+    QIcon icon;
+    for (int scale : { 1, 2, 3 }) {
+        QPixmap pixmap = QPixmap::fromImage(drawSvg(renderer, QSize(size, size) * scale));
+        pixmap.setDevicePixelRatio(scale);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 void TImage::setSvg(const QString& path)
 {
     m_svg = path;
     // The pixmap gives the label its size hint and tests something to compare; painting uses
     // the drawing itself.
-    setPixmap(QPixmap(path));
+    QSvgRenderer renderer(path);
+    setPixmap(QPixmap::fromImage(drawSvg(renderer, renderer.defaultSize())));
     update();
 }
 

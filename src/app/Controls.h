@@ -5,6 +5,7 @@
 
 #include "data/Colours.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QWidget>
 
@@ -24,6 +25,9 @@ protected:
     // A panel given the focus (the answer panel) is clicked with Enter or Space, like a button.
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// An SVG file as an icon of size x size pixels, sharp at up to three times that scale.
+QIcon svgIcon(const QString& path, int size);
 
 // A picture that reports clicks and the mouse entering and leaving it. A picture given as an
 // SVG file (the svg property) is drawn at the screen's own resolution, so it stays sharp at
