@@ -61,8 +61,9 @@ int main(int argc, char* argv[])
             options.csv ? WordListExport::Format::Csv : WordListExport::Format::Tsv, options.exportSource, stdoutFile, err);
     }
 
-    TForm1::StartReadingEarly();
+    TForm1::StartReadingEarly(true);
     QApplication app(argc, argv);
+    TForm1::StartReadingEarly();
     QApplication::setApplicationName(QStringLiteral("Mnemora"));
     // A second program on the folder would write its Settings.ini over the first one's.
     const FolderLock lock(QDir::currentPath());

@@ -109,7 +109,11 @@ public:
     // Starts the start-up read of Sources.txt in the working folder on its own thread at once,
     // so that it runs beside Qt's own start and the making of the windows; the first check of
     // that file then takes it over. EndReadingEarly() ends it if nothing took it.
-    static void StartReadingEarly();
+    // With onlyIfLarge, a file under LargeRead bytes is left for a later call: read beside
+    // Qt's own start it slowed that start more than the read gained, while a large file's read
+    // is the longest part of the launch and cannot start too soon.
+    static void StartReadingEarly(bool onlyIfLarge = false);
+    static constexpr qint64 LargeRead = qint64(8) << 20; // about 250,000 items
     static void EndReadingEarly();
     bool Loading() const { return m_reader != nullptr; }
     static constexpr std::chrono::milliseconds SlowLoad{ 500 };

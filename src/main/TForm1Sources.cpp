@@ -62,11 +62,16 @@ EarlyRead& earlyRead()
 }
 } // namespace
 
-void TForm1::StartReadingEarly()
+void TForm1::StartReadingEarly(bool onlyIfLarge)
 {
-    WorkingFolder::captureCurrent();
     EarlyRead& early = earlyRead();
-    early.path = WorkingFolder::file(SourcesFile::FileName);
+    if (early.reader)
+        return;
+    WorkingFolder::captureCurrent();
+    const QString path = WorkingFolder::file(SourcesFile::FileName);
+    if (onlyIfLarge && QFileInfo(path).size() < LargeRead)
+        return;
+    early.path = path;
     early.reader = std::make_unique<SourcesReader>(early.path, AllSources);
 }
 
