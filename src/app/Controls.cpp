@@ -193,10 +193,13 @@ QIcon svgIcon(const QString& path, int size)
 void TImage::setSvg(const QString& path)
 {
     m_svg = path;
-    // The pixmap gives the label its size hint and tests something to compare; painting uses
-    // the drawing itself.
-    QSvgRenderer renderer(path);
-    setPixmap(QPixmap::fromImage(drawSvg(renderer, renderer.defaultSize())));
+    delete m_drawing;
+    m_drawing = new QSvgRenderer(path, this);
+    // An empty pixmap of the drawing's size gives the label its size hint; painting draws the
+    // SVG itself, at the screen's resolution.
+    QPixmap size(m_drawing->defaultSize());
+    size.fill(Qt::transparent);
+    setPixmap(size);
     update();
 }
 
@@ -206,7 +209,7 @@ void TImage::paintEvent(QPaintEvent* event)
         QLabel::paintEvent(event);
         return;
     }
-    QSvgRenderer renderer(m_svg);
+    QSvgRenderer& renderer = *m_drawing;
     QSize size = renderer.defaultSize();
     size.scale(size.boundedTo(contentsRect().size()), Qt::KeepAspectRatio);
     QRect target(QPoint(), size);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QWidget>
 
+class QSvgRenderer;
+
 // A panel: plain text on its own background, with an optional bevel, that reports clicks.
 class TPanel : public QLabel
 {
@@ -55,6 +57,7 @@ protected:
 
 private:
     QString m_svg;
+    QSvgRenderer* m_drawing = nullptr; // read once, drawn at every paint
 };
 
 // A rectangle outline, or a filled bar when its pen is as wide as the shape.
