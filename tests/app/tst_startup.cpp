@@ -46,6 +46,7 @@ private slots:
     void fontCheckIgnoresCaseAndPosition();
     void fontMissingShowsNoticeAndTouchesNoFile();
     void readyStateShowsFirstItem();
+    void picturesAndIconsAreDrawn();
     void missingFileWritesSampleThenReloadLoadsIt();
     void windowsAreMadeInOrderWithCaptions();
     void testQuestionTotalHasRoomForSevenDigits();
@@ -128,6 +129,30 @@ void TestStartup::readyStateShowsFirstItem()
     QCOMPARE(QApplication::focusWidget(), Form1->ui->Btn_next);
     // The load itself does not fill the List source window; choosing a source or Reload does.
     QCOMPARE(Form5->ListEngModel->rowCount(), 0);
+}
+
+void TestStartup::picturesAndIconsAreDrawn()
+{
+    // They are drawn from their SVG files by the program itself: a wrong name would leave them
+    // empty, not missing.
+    Program program(Program::Options{ true, TwoSources, true });
+    const auto drawn = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) > 0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (QAbstractButton* button : { static_cast<QAbstractButton*>(Form1->ui->Btn_correct),
+             static_cast<QAbstractButton*>(Form1->ui->Btn_oops) }) {
+        for (int size : { 16, 32 })
+            QVERIFY2(drawn(button->icon().pixmap(size).toImage()), qPrintable(button->objectName()));
+    }
+    TImage* gears = Form1->ui->Img_GearsGreen;
+    QVERIFY(!gears->pixmap().isNull());
+    QVERIFY(drawn(gears->grab().toImage()));
 }
 
 void TestStartup::missingFileWritesSampleThenReloadLoadsIt()
