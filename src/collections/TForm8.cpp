@@ -78,6 +78,10 @@ TForm8::TForm8(QWidget* parent)
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(761, 351);
     ControlColours::setBackground(this, Colours::clWindow);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(30);
+    connect(Timer1, &QTimer::timeout, this, &TForm8::Timer1Timer);
 }
 
 void TForm8::MakeControlsNow()
@@ -99,11 +103,6 @@ void TForm8::MakeControlsNow()
     // whatever its number of rows.
     ui->CmbHeading->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(30);
-
-    connect(Timer1, &QTimer::timeout, this, &TForm8::Timer1Timer);
     connect(ui->BtnNext, &QPushButton::clicked, this, &TForm8::BtnNextClick);
     connect(ui->BtnBack, &QPushButton::clicked, this, &TForm8::BtnBackClick);
     connect(ui->Image1, &TImage::clicked, this, &TForm8::Image1Click);
