@@ -55,7 +55,9 @@ char* TextStore::room(qsizetype bytes, int alignment, std::uint64_t& position)
 
 void TextStore::keep(const QByteArray& bytes)
 {
-    if (!m_kept.isNull() || bytes.isEmpty())
+    // Bytes that only point at memory someone else owns (QByteArray::fromRawData, which has no
+    // capacity of its own) could go before the store does: their texts are copied.
+    if (!m_kept.isNull() || bytes.isEmpty() || bytes.capacity() == 0)
         return;
     m_kept = bytes;
     // The bytes take the block numbers from the next whole one on, a block's length apart, so

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <utility>
 #include <vector>
@@ -216,6 +218,15 @@ void TestItems::keptBytesAreReadWhereTheyStand()
     table.keepBytes(other);
     table.appendTexts(source, QLatin1StringView(other.constData(), other.size()), QLatin1StringView());
     other.fill('z');
+    // Nor are bytes that only point at memory of someone else's.
+    {
+        char borrowed[] = "borrowed text";
+        ItemTable other;
+        other.keepBytes(QByteArray::fromRawData(borrowed, sizeof borrowed - 1));
+        other.appendTexts(other.sourceNumber(QString()), QLatin1StringView(borrowed, 8), QLatin1StringView());
+        std::fill(std::begin(borrowed), std::end(borrowed), 'z');
+        QCOMPARE(other.row(1).top, QStringLiteral("borrowed"));
+    }
     // Texts added afterwards go to blocks of their own, and those already there stay.
     const QAnyStringView first = table.top(2);
     for (int n = 0; n < 100000; ++n)
