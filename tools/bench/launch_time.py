@@ -59,17 +59,26 @@ def main():
             if xvfb.poll() is not None or time.monotonic() > deadline:
                 raise RuntimeError("Xvfb did not start on %s (set LAUNCH_DISPLAY to a free one)" % display)
             time.sleep(0.1)
-        bare = statistics.median(launch([os.path.join(build, "mnemora-bare-window")], build, display)
-                                 for _ in range(RUNS))
+        with tempfile.TemporaryDirectory() as scratch:
+            folders = {}
+            for items in sizes:
+                folders[items] = os.path.join(scratch, str(items))
+                os.mkdir(folders[items])
+                subprocess.run([os.path.join(build, "mnemora-bench"), "--write-sources", str(items),
+                                os.path.join(folders[items], "Sources.txt")], check=True, capture_output=True)
+            # Round by round, the bare window and then each size: the machine's pace drifts, and
+            # launches of one kind in a row would each meet a different part of that drift.
+            bare_times, times = [], {items: [] for items in sizes}
+            for _ in range(RUNS):
+                bare_times.append(launch([os.path.join(build, "mnemora-bare-window")], build, display))
+                for items in sizes:
+                    times[items].append(launch([os.path.join(build, "mnemora")], folders[items], display))
+        bare = statistics.median(bare_times)
         print("| launch to the first paint (Mnemora: of an item) | median of %d, s | x bare Qt window |" % RUNS)
         print("|---|---:|---:|")
         print("| bare Qt window | %.3f | 1.00 |" % bare)
         for items in sizes:
-            with tempfile.TemporaryDirectory() as folder:
-                subprocess.run([os.path.join(build, "mnemora-bench"), "--write-sources", str(items),
-                                os.path.join(folder, "Sources.txt")], check=True, capture_output=True)
-                took = statistics.median(launch([os.path.join(build, "mnemora")], folder, display)
-                                         for _ in range(RUNS))
+            took = statistics.median(times[items])
             print("| Mnemora, %d items | %.3f | %.2f |" % (items, took, took / bare))
     finally:
         xvfb.terminate()  # lets it remove its socket and lock file
