@@ -7,7 +7,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -165,25 +164,18 @@ TColor ControlColours::text(const QWidget* widget)
     return Colours::clWindowText;
 }
 
-namespace {
-// Drawn by the SVG module itself: reading an SVG file as an image or an icon first asks every
-// image or icon plugin whether it is theirs, which took milliseconds of the start.
-QImage drawSvg(QSvgRenderer& renderer, QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
-}
-} // namespace
-
+// Drawn by the SVG module itself: reading an SVG file as an icon first asks every icon plugin
+// whether it is theirs, which took milliseconds of the start.
 QIcon svgIcon(const QString& path, int size)
 {
     QSvgRenderer renderer(path);
     QIcon icon;
     for (int scale : { 1, 2, 3 }) {
-        QPixmap pixmap = QPixmap::fromImage(drawSvg(renderer, QSize(size, size) * scale));
+        QPixmap pixmap(QSize(size, size) * scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
         pixmap.setDevicePixelRatio(scale);
         icon.addPixmap(pixmap);
     }
@@ -193,8 +185,9 @@ QIcon svgIcon(const QString& path, int size)
 void TImage::setSvg(const QString& path)
 {
     m_svg = path;
-    delete m_drawing;
-    m_drawing = new QSvgRenderer(path, this);
+    if (!m_drawing)
+        m_drawing = new QSvgRenderer(this);
+    m_drawing->load(path);
     // An empty pixmap of the drawing's size gives the label its size hint; painting draws the
     // SVG itself, at the screen's resolution.
     QPixmap size(m_drawing->defaultSize());
