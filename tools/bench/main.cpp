@@ -223,9 +223,12 @@ ItemTable scanForSource(const ItemTable& full, const QString& name)
 // large request: made here, that cost is the first method's, not the next action's.
 void settleHeap()
 {
-    // Above the small sizes: the allocator first merges what was freed. Volatile, so that the
+    // glibc merges what was freed, and gives the top of its heap back to the system, only when
+    // a block of 64 KiB or more is freed: without one here, that work fell to the next action
+    // timed (7 ms of a search once a million copied rows had gone). Below the size it maps
+    // apart (128 KiB at first), so that the block comes from the heap. Volatile, so that the
     // compiler cannot leave the request out.
-    char* volatile block = static_cast<char*>(std::malloc(4096));
+    char* volatile block = static_cast<char*>(std::malloc(96 * 1024));
     std::free(block);
 }
 
