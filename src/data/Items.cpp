@@ -145,10 +145,7 @@ TextStore& ItemTable::store()
 
 void ItemTable::reserve(int rows)
 {
-    m_rows.reserve(rows);
-    // Only a large table's rows are worth a large page: a small one would take a whole one.
-    if (std::size_t(m_rows.capacity()) * sizeof(Row) >= 2 * HugePages::Size)
-        HugePages::advise(m_rows.data(), std::size_t(m_rows.capacity()) * sizeof(Row));
+    m_rows.reserve(static_cast<std::size_t>(std::max(rows, 0)));
 }
 
 Item ItemTable::row(int rowNo) const
@@ -191,7 +188,7 @@ void ItemTable::setRow(int rowNo, const Item& item)
     Row r{ texts.sourceNumber(item.source), texts.add(item.top), texts.add(item.bottom) };
     if (m_swapped)
         std::swap(r.top, r.bottom);
-    m_rows[rowNo - 1] = r;
+    m_rows.data()[rowNo - 1] = r;
 }
 
 std::uint32_t ItemTable::sourceNumber(const QString& name)
@@ -219,7 +216,7 @@ void ItemTable::appendRow(const ItemTable& from, int rowNo)
         append(Item{});
         return;
     }
-    if (m_rows.isEmpty() && m_store != from.m_store)
+    if (m_rows.empty() && m_store != from.m_store)
         m_store = from.m_store; // an empty table can take on any store
     if (m_store != from.m_store) {
         append(from.row(rowNo));

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "data/SharedArray.h"
+
 #include <QAnyStringView>
 #include <QByteArray>
 #include <QHash>
@@ -94,7 +96,7 @@ class ItemTable
 {
 public:
     int count() const { return static_cast<int>(m_rows.size()); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
+    bool isEmpty() const { return m_rows.empty(); }
     Item row(int rowNo) const; // the row's texts as strings of their own
     // The texts of a row without making strings of them; empty outside 1..count(). A view
     // stays valid as long as some table made from this one lives.
@@ -134,10 +136,14 @@ private:
         TextStore::Ref bottom;
     };
     TextStore& store();
-    const Row& stored(int rowNo) const { return m_rows.at(rowNo - 1); }
+    const Row& stored(int rowNo) const
+    {
+        Q_ASSERT(inRange(rowNo));
+        return m_rows[static_cast<std::size_t>(rowNo - 1)];
+    }
     bool inRange(int rowNo) const { return rowNo >= 1 && rowNo <= count(); }
 
-    QList<Row> m_rows;
+    SharedArray<Row> m_rows;
     std::shared_ptr<TextStore> m_store;
     // When set, every row reads with its top and bottom texts exchanged; the stored rows stay
     // untouched and shared with the tables they were copied from.

@@ -3,6 +3,8 @@
 
 #include "data/ProgressStore.h"
 
+#include "data/Parallel.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +17,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <system_error>
-#include <thread>
 #include <type_traits>
 
 #include <sqlite3.h>
@@ -121,23 +121,8 @@ std::vector<quint64> itemKeyHashes(const ItemTable& table)
                 QUtf8StringView(sources[table.sourceNumberOf(row)]), table.top(row), table.bottom(row));
     };
     // A million rows take tens of milliseconds on one core; a few thousand are not worth a thread.
-    const int parts = count < 20000 ? 1 : int(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
-    const int share = (count + parts - 1) / parts;
-    std::vector<std::thread> helpers;
-    int done = share; // the rows this thread digests itself, besides those no helper took
-    for (int part = 1; part < parts; ++part) {
-        try {
-            helpers.emplace_back(digest, part * share + 1, std::min(count, (part + 1) * share));
-        } catch (const std::system_error&) {
-            break; // no thread to be had: this one does the rest
-        }
-        done = std::min(count, (part + 1) * share);
-    }
-    digest(1, std::min(count, share));
-    for (std::thread& helper : helpers)
-        helper.join();
-    if (done < count)
-        digest(done + 1, count);
+    Parallel::forEachPart(count, Parallel::partsFor(count, 20000), 1,
+        [&](int, int first, int last) { digest(first, last); });
     return keys;
 }
 

@@ -35,9 +35,9 @@ int Random::between(int low, int high)
     return std::uniform_int_distribution<int>(low, high)(generator());
 }
 
-std::vector<int> Random::shuffledRows(int n)
+HugePages::Vector<int> Random::shuffledRows(int n)
 {
-    std::vector<int> rows(static_cast<size_t>(std::max(n, 0)));
+    HugePages::Vector<int> rows(static_cast<size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i)
         rows[static_cast<size_t>(i)] = i + 1;
     // Position i takes a uniform draw from the rows not yet placed (Fisher and Yates). Each

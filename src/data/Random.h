@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "data/HugePages.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +16,7 @@ int below(int n); // uniform whole number in 0 .. n - 1; n must be at least 1
 int between(int low, int high); // uniform whole number in low .. high inclusive
 // The row numbers 1 .. n in a uniformly random order: every order as likely as with drawing
 // without repetition, in time proportional to n. Empty for n below 1.
-std::vector<int> shuffledRows(int n);
+HugePages::Vector<int> shuffledRows(int n);
 } // namespace Random
 
 // The record of row numbers drawn in the current cycle of a random order without repetition,

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "data/Items.h"
+
 #include <QAnyStringView>
 #include <QList>
 #include <QString>
@@ -40,6 +42,10 @@ private:
     std::shared_ptr<const Prepared> m_prepared;
     bool m_wholeWord;
 };
+
+// Fills `hits` with the rows of `items` whose top text `matcher` finds, in order, sharing their
+// texts. A large table is scanned by every core, each taking a share of the rows.
+void collectHits(const Matcher& matcher, const ItemTable& items, ItemTable& hits);
 
 // The start offsets of the occurrences to mark in `text`, left to right. Occurrences never
 // overlap, case is ignored for a to z only, and with whole word on each occurrence is judged by

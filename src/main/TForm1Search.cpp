@@ -145,12 +145,7 @@ void TForm1::Btn_searchClick()
     }
     ui->Btn_search->setText(QStringLiteral("End search"));
 
-    const SearchMatch::Matcher matcher(search, ui->ChkWholeWord->isChecked());
-    Arr_search.reserve(ItemCount); // no regrowth while the hits come in
-    for (int row = 1; row <= ItemCount; ++row) {
-        if (matcher.matches(Arr_full.top(row)))
-            Arr_search.appendRow(Arr_full, row);
-    }
+    SearchMatch::collectHits(SearchMatch::Matcher(search, ui->ChkWholeWord->isChecked()), Arr_full, Arr_search);
     Arr_work = Arr_search;
     WorkingCount = Arr_search.count();
 

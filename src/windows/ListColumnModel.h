@@ -17,7 +17,7 @@ struct ListRows
 {
     ItemTable table;
     int count = 0;
-    std::vector<int> order; // the table rows in the order shown; empty while in order
+    HugePages::Vector<int> order; // the table rows in the order shown; empty while in order
 
     int tableRow(int row) const; // the table row shown in row `row` (from 0); 0 outside
     QString source(int row) const { return table.source(tableRow(row)); }

@@ -642,7 +642,7 @@ void TForm5::BtnRandomClick()
         const int count = std::max(Form1->WorkingCount, 0);
         // A shuffle gives every order the same chance as drawing until a new row comes up,
         // in time proportional to the rows. The main window's own random order is not touched.
-        std::vector<int> order = Random::shuffledRows(count);
+        HugePages::Vector<int> order = Random::shuffledRows(count);
         RandomListNo = order.empty() ? 0 : order.back();
         SetRows(ListRows{ Form1->Arr_work, count, std::move(order) });
         ui->BtnRandom->setText(Regular);

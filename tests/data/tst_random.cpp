@@ -145,7 +145,7 @@ void TestRandom::drawNewIsEvenAmongTheNumbersLeft()
 void TestRandom::shuffledRowsArePermutations_data()
 {
     QTest::addColumn<int>("n");
-    for (int n : { -1, 0, 1, 2, 7, 1000 })
+    for (int n : { -1, 0, 1, 2, 7, 1000, 600000 }) // the last in large pages
         QTest::addRow("%d", n) << n;
 }
 
@@ -153,7 +153,7 @@ void TestRandom::shuffledRowsArePermutations()
 {
     QFETCH(int, n);
     Random::seed(11);
-    std::vector<int> rows = Random::shuffledRows(n);
+    HugePages::Vector<int> rows = Random::shuffledRows(n);
     QCOMPARE(int(rows.size()), std::max(n, 0));
     std::sort(rows.begin(), rows.end());
     for (int i = 0; i < int(rows.size()); ++i)
@@ -166,7 +166,7 @@ void TestRandom::shuffledRowsAreUniform()
     // faulty shuffles (drawing from the whole range each time, or never leaving a row in place)
     // miss by far more.
     Random::seed(2024);
-    std::map<std::vector<int>, int> seen;
+    std::map<HugePages::Vector<int>, int> seen;
     const int runs = 12000;
     for (int i = 0; i < runs; ++i)
         ++seen[Random::shuffledRows(3)];

@@ -39,6 +39,8 @@ private slots:
     void occurrencesToMark_data();
     void occurrencesToMark();
     void matcherAgreesWithTheGeneralTest();
+    void collectHitsKeepsEveryHitInOrder_data();
+    void collectHitsKeepsEveryHitInOrder();
 };
 
 void TestSearchMatch::matches_data()
@@ -129,6 +131,41 @@ void TestSearchMatch::matcherAgreesWithTheGeneralTest()
             }
         }
     }
+}
+
+void TestSearchMatch::collectHitsKeepsEveryHitInOrder_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("a few rows") << 300;
+    QTest::newRow("enough for every core") << 200003;
+}
+
+void TestSearchMatch::collectHitsKeepsEveryHitInOrder()
+{
+    QFETCH(int, rows);
+    // Hits in runs and alone, at the first and last rows, and one text in UTF-16.
+    const auto isHit = [rows](int row) {
+        return row == 1 || row == rows || row % 7 == 0 || (row / 64) % 5 == 0 || row == rows / 2;
+    };
+    ItemTable items;
+    for (int row = 1; row <= rows; ++row) {
+        const QString top = (isHit(row) ? QStringLiteral("in TO %1") : QStringLiteral("no %1")).arg(row)
+            + (row == rows / 2 ? QStringLiteral(" \u00DF\u03B1") : QString());
+        items.append(Item{ QStringLiteral("S"), top, QStringLiteral("gk") });
+    }
+    ItemTable hits;
+    hits.append(Item{ QStringLiteral("old"), QStringLiteral("to"), QStringLiteral("to") });
+    SearchMatch::collectHits(SearchMatch::Matcher(QStringLiteral("to"), true), items, hits);
+    int expected = 0;
+    for (int row = 1; row <= rows; ++row) {
+        if (!isHit(row))
+            continue;
+        ++expected;
+        if (expected > hits.count() || hits.top(expected).toString() != items.top(row).toString())
+            QFAIL(qPrintable(QStringLiteral("hit %1 is not row %2").arg(expected).arg(row)));
+    }
+    QCOMPARE(hits.count(), expected);
+    QCOMPARE(hits.source(1), QStringLiteral("S"));
 }
 
 void TestSearchMatch::occurrencesToMark_data()
