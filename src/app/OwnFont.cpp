@@ -9,6 +9,10 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 
+#include <fontconfig/fontconfig.h>
+
+#include <system_error>
+
 namespace OwnFont {
 
 QStringList candidates(const QString& programFolder)
@@ -27,6 +31,28 @@ Outcome ensureSPIonic(const QStringList& candidates)
             return Outcome::Registered;
     }
     return Outcome::Missing;
+}
+
+EarlyFontConfig::EarlyFontConfig()
+{
+    try {
+        // Fontconfig reads its configuration once per process, whichever thread asks first;
+        // a second asker meanwhile reads its own and keeps the first one's.
+        m_thread = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Qt reads it when it needs it, as it would anyway.
+    }
+}
+
+EarlyFontConfig::~EarlyFontConfig()
+{
+    finish();
+}
+
+void EarlyFontConfig::finish()
+{
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 } // namespace OwnFont

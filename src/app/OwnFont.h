@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <thread>
+
 // Our stand-in SPIonic font travels with the program and is lent to its own process only, so
 // nothing is copied into the user's fonts; a real SPIonic, once installed, is used instead.
 namespace OwnFont {
@@ -22,5 +24,21 @@ enum class Outcome
 QStringList candidates(const QString& programFolder);
 
 Outcome ensureSPIonic(const QStringList& candidates);
+
+// Reads the system's font configuration on a thread of its own, beside the making of the
+// application object: the first font asked for would otherwise read it then, on the way to the
+// first paint (about 11 ms). finish() waits for the read; the destructor does too.
+class EarlyFontConfig
+{
+public:
+    EarlyFontConfig();
+    ~EarlyFontConfig();
+    EarlyFontConfig(const EarlyFontConfig&) = delete;
+    EarlyFontConfig& operator=(const EarlyFontConfig&) = delete;
+    void finish();
+
+private:
+    std::thread m_thread;
+};
 
 } // namespace OwnFont

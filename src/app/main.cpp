@@ -62,6 +62,7 @@ int main(int argc, char* argv[])
     }
 
     TForm1::StartReadingEarly(true);
+    OwnFont::EarlyFontConfig fontConfig;
     QApplication app(argc, argv);
     TForm1::StartReadingEarly();
     QApplication::setApplicationName(QStringLiteral("Mnemora"));
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
         TForm1::EndReadingEarly();
         return 1;
     }
+    fontConfig.finish();
     RegisterDesignFonts();
     OwnFont::ensureSPIonic(OwnFont::candidates(QApplication::applicationDirPath()));
     CreateWindows();
