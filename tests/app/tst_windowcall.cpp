@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -28,6 +30,8 @@ private slots:
     void minimisedWindowComesForward();
     void socketOfACrashedProgram();
     void otherRequestsIgnored();
+    void reachesAProgramOnQtsLocalServer();
+    void socketIsThisUsersAndGoesWithTheProgram();
 };
 
 namespace {
@@ -106,6 +110,48 @@ void TestWindowCall::otherRequestsIgnored()
     QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
     QCOMPARE(shown.count(), 0);
     QCOMPARE(socket.readAll(), QByteArray());
+}
+
+void TestWindowCall::reachesAProgramOnQtsLocalServer()
+{
+    // A program that listens through Qt's local server, as earlier versions did.
+    QTemporaryDir dir;
+    QLocalServer server;
+    server.setSocketOptions(QLocalServer::UserAccessOption);
+    QVERIFY(server.listen(WindowCall::serverName(dir.path())));
+    QCOMPARE(server.fullServerName(), WindowCall::socketPath(dir.path()));
+    QByteArray heard;
+    connect(&server, &QLocalServer::newConnection, &server, [&] {
+        QLocalSocket* socket = server.nextPendingConnection();
+        connect(socket, &QLocalSocket::readyRead, socket, [&heard, socket] {
+            if (!socket->canReadLine())
+                return;
+            heard = socket->readLine(64);
+            socket->write("shown\n");
+            socket->flush();
+            socket->disconnectFromServer();
+        });
+    });
+    QVERIFY(askFromAnotherThread(dir.path()));
+    QCOMPARE(heard, QByteArray("show\n"));
+}
+
+void TestWindowCall::socketIsThisUsersAndGoesWithTheProgram()
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(WindowCall::socketPath(dir.path()));
+    {
+        QWidget window;
+        const WindowCall call(dir.path(), &window);
+        QVERIFY(call.listening());
+        struct stat status{};
+        QCOMPARE(::lstat(path.constData(), &status), 0);
+        QVERIFY(S_ISSOCK(status.st_mode));
+        QCOMPARE(status.st_uid, ::getuid());
+        QCOMPARE(int(status.st_mode & 077), 0);
+    }
+    QVERIFY(!QFile::exists(QFile::decodeName(path)));
+    QVERIFY(!WindowCall::askToShow(dir.path(), 300));
 }
 
 QTEST_MAIN(TestWindowCall)
