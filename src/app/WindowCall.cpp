@@ -82,9 +82,9 @@ WindowCall::WindowCall(const QString& folder, QWidget* window, QObject* parent)
         return;
     const QByteArray bound = folderTemplate + "/s";
     sockaddr_un address;
-    sockaddr_un final;
+    sockaddr_un callersAddress; // only checked: callers must be able to name the final path
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    bool listening = fd >= 0 && addressFor(bound, address) && addressFor(path, final)
+    bool listening = fd >= 0 && addressFor(bound, address) && addressFor(path, callersAddress)
         && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && ::listen(fd, 8) == 0
         && ::chmod(bound.constData(), S_IRWXU) == 0 && ::rename(bound.constData(), path.constData()) == 0;
     ::unlink(bound.constData()); // left only if the move failed
@@ -130,8 +130,6 @@ void WindowCall::answer()
 
 void WindowCall::read(int client, QSocketNotifier* notifier, const QSharedPointer<QByteArray>& line)
 {
-    if (!notifier->isEnabled())
-        return; // already answered
     char bytes[LongestLine];
     for (;;) {
         const ssize_t got = ::recv(client, bytes, sizeof bytes, 0);
