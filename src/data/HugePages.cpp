@@ -5,8 +5,11 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
+#include <vector>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -34,6 +37,72 @@ std::size_t wholePages(std::size_t bytes)
 }
 }
 
+#ifdef Q_OS_LINUX
+namespace {
+// Pages released lately, kept for the next large arrays: memory the program has written once
+// is ready at once, where new pages cost a fault each, on some virtual machines milliseconds.
+// So that a search or a shuffle after a load writes into pages the load has let go.
+struct Spare
+{
+    std::uintptr_t start;
+    std::size_t length;
+};
+std::mutex spareLock;
+std::vector<Spare> spares; // the latest released last
+std::size_t spareTotal = 0;
+
+// Takes `length` bytes (whole pages) from the smallest spare run that holds them, or gives 0.
+std::uintptr_t takeSpare(std::size_t length)
+{
+    const std::lock_guard<std::mutex> lock(spareLock);
+    auto best = spares.end();
+    for (auto it = spares.begin(); it != spares.end(); ++it) {
+        if (it->length >= length && (best == spares.end() || it->length < best->length))
+            best = it;
+    }
+    if (best == spares.end())
+        return 0;
+    const std::uintptr_t start = best->start;
+    best->start += length;
+    best->length -= length;
+    if (best->length == 0)
+        spares.erase(best);
+    spareTotal -= length;
+    return start;
+}
+
+void keepSpare(std::uintptr_t start, std::size_t length)
+{
+    std::vector<Spare> unmap;
+    {
+        const std::lock_guard<std::mutex> lock(spareLock);
+        const std::size_t kept = std::min(length, HugePages::SpareLimit);
+        if (kept < length)
+            unmap.push_back(Spare{ start + kept, length - kept });
+        spares.push_back(Spare{ start, kept });
+        spareTotal += kept;
+        while (spareTotal > HugePages::SpareLimit) {
+            unmap.push_back(spares.front());
+            spareTotal -= spares.front().length;
+            spares.erase(spares.begin());
+        }
+    }
+    for (const Spare& run : unmap)
+        ::munmap(reinterpret_cast<void*>(run.start), run.length);
+}
+} // namespace
+#endif
+
+std::size_t HugePages::spareBytes()
+{
+#ifdef Q_OS_LINUX
+    const std::lock_guard<std::mutex> lock(spareLock);
+    return spareTotal;
+#else
+    return 0;
+#endif
+}
+
 void* HugePages::allocate(std::size_t bytes)
 {
 #ifdef Q_OS_LINUX
@@ -41,6 +110,8 @@ void* HugePages::allocate(std::size_t bytes)
         const std::size_t length = wholePages(bytes);
         if (length < bytes || length + Size < length)
             return nullptr;
+        if (const std::uintptr_t spare = takeSpare(length))
+            return reinterpret_cast<void*>(spare);
         // One page more than needed, so that an aligned run of them lies inside; the rest is
         // given back.
         void* mapped = ::mmap(nullptr, length + Size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -66,7 +137,7 @@ void HugePages::release(void* data, std::size_t bytes)
         return;
 #ifdef Q_OS_LINUX
     if (bytes >= Size) {
-        ::munmap(data, wholePages(bytes));
+        keepSpare(reinterpret_cast<std::uintptr_t>(data), wholePages(bytes));
         return;
     }
 #endif

@@ -20,9 +20,14 @@ void advise(void* data, std::size_t bytes);
 // 2 MiB pages of its own, aligned and advised as above: writing it then costs a page fault every
 // 2 MiB rather than every 4 KiB, and on some virtual machines each fault costs 15 us. Smaller
 // requests go to malloc. allocate() gives nullptr when no memory is left; release() takes the
-// same size that was asked for.
+// same size that was asked for. Memory reused may hold what was written before.
 void* allocate(std::size_t bytes);
 void release(void* data, std::size_t bytes);
+
+// Large pages released are kept for the next large requests, up to this much; more goes back to
+// the system.
+constexpr std::size_t SpareLimit = std::size_t(16) << 20;
+std::size_t spareBytes(); // kept now
 
 // The same for a standard container.
 template <typename T> struct Allocator

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,6 +22,7 @@ private slots:
     void copiesShareUntilOneIsWritten();
     void growsAcrossTheLargePageSize();
     void largeBlocksAreWholeAlignedPages();
+    void releasedPagesServeTheNextLargeArrays();
     void partsCoverEveryRowOnce_data();
     void partsCoverEveryRowOnce();
 };
@@ -102,6 +104,52 @@ void TestLargeMemory::largeBlocksAreWholeAlignedPages()
     HugePages::release(nullptr, HugePages::Size); // nothing to give back
     HugePages::Vector<int> numbers(HugePages::Size, 9);
     QCOMPARE(numbers.back(), 9);
+}
+
+void TestLargeMemory::releasedPagesServeTheNextLargeArrays()
+{
+#ifdef Q_OS_LINUX
+    const std::size_t limit = HugePages::SpareLimit;
+    const auto fill = [](void* data, std::size_t bytes, unsigned char value) {
+        QVERIFY(data);
+        std::memset(data, value, bytes);
+    };
+    // A block as large as the limit leaves no other spare pages.
+    void* whole = HugePages::allocate(limit);
+    fill(whole, limit, 1);
+    HugePages::release(whole, limit);
+    QCOMPARE(HugePages::spareBytes(), limit);
+
+    // Later requests are cut from it, in whole pages, and may be written over.
+    const auto start = reinterpret_cast<std::uintptr_t>(whole);
+    void* first = HugePages::allocate(3 * HugePages::Size - 5);
+    void* second = HugePages::allocate(2 * HugePages::Size);
+    QCOMPARE(reinterpret_cast<std::uintptr_t>(first), start);
+    QCOMPARE(reinterpret_cast<std::uintptr_t>(second), start + 3 * HugePages::Size);
+    QCOMPARE(HugePages::spareBytes(), limit - 5 * HugePages::Size);
+    fill(first, 3 * HugePages::Size - 5, 2);
+    fill(second, 2 * HugePages::Size, 3);
+    QCOMPARE(static_cast<unsigned char*>(first)[3 * HugePages::Size - 6], 2);
+    HugePages::release(first, 3 * HugePages::Size - 5);
+    HugePages::release(second, 2 * HugePages::Size);
+    QCOMPARE(HugePages::spareBytes(), limit);
+
+    // Runs are not joined again: a request larger than each is new memory, still aligned.
+    void* fresh = HugePages::allocate(limit - HugePages::Size);
+    QVERIFY(fresh);
+    QCOMPARE(reinterpret_cast<std::uintptr_t>(fresh) % HugePages::Size, std::uintptr_t(0));
+    fill(fresh, limit - HugePages::Size, 4);
+    QCOMPARE(HugePages::spareBytes(), limit);
+
+    // What is released beyond the limit goes back to the system.
+    void* large = HugePages::allocate(3 * limit);
+    fill(large, 3 * limit, 5);
+    HugePages::release(large, 3 * limit);
+    HugePages::release(fresh, limit - HugePages::Size);
+    QVERIFY(HugePages::spareBytes() <= limit);
+#else
+    QSKIP("large pages are asked for on Linux only");
+#endif
 }
 
 void TestLargeMemory::partsCoverEveryRowOnce_data()
