@@ -4,6 +4,7 @@
 #include "data/Items.h"
 
 #include "data/HugePages.h"
+#include "data/Parallel.h"
 
 #include <algorithm>
 #include <cstring>
@@ -160,22 +161,6 @@ Item ItemTable::row(int rowNo) const
     return Item{ m_store->sourceName(r.source), std::move(top), std::move(bottom) };
 }
 
-QAnyStringView ItemTable::top(int rowNo) const
-{
-    if (!inRange(rowNo))
-        return QLatin1StringView();
-    const Row& r = stored(rowNo);
-    return m_store->view(m_swapped ? r.bottom : r.top);
-}
-
-QAnyStringView ItemTable::bottom(int rowNo) const
-{
-    if (!inRange(rowNo))
-        return QLatin1StringView();
-    const Row& r = stored(rowNo);
-    return m_store->view(m_swapped ? r.top : r.bottom);
-}
-
 QString ItemTable::source(int rowNo) const
 {
     return inRange(rowNo) ? m_store->sourceName(stored(rowNo).source) : QString();
@@ -226,6 +211,47 @@ void ItemTable::appendRow(const ItemTable& from, int rowNo)
     if (from.m_swapped != m_swapped)
         std::swap(r.top, r.bottom);
     m_rows.push_back(r);
+}
+
+void ItemTable::appendMarkedRows(const ItemTable& from, const std::vector<std::uint64_t>& marked)
+{
+    constexpr int WordBits = 64;
+    const int words = static_cast<int>(std::min<std::size_t>(marked.size(), (from.count() + WordBits - 1) / WordBits));
+    // Marks past the last row are not rows.
+    const auto word = [&](int w) {
+        const int beyond = (w + 1) * WordBits - from.count();
+        return beyond > 0 ? marked[size_t(w)] & (~std::uint64_t(0) >> beyond) : marked[size_t(w)];
+    };
+    // Where each word's rows start among the new rows.
+    std::vector<int> before(static_cast<size_t>(words) + 1, 0);
+    for (int w = 0; w < words; ++w)
+        before[size_t(w) + 1] = before[size_t(w)] + qPopulationCount(word(w));
+    const int total = before[size_t(words)];
+    if (total == 0)
+        return;
+    if (m_rows.empty() && m_store != from.m_store)
+        m_store = from.m_store;
+    if (m_store != from.m_store) {
+        for (int w = 0; w < words; ++w) {
+            for (std::uint64_t bits = word(w); bits; bits &= bits - 1)
+                appendRow(from, w * WordBits + qCountTrailingZeroBits(bits) + 1);
+        }
+        return;
+    }
+    Row* const out = m_rows.extend(static_cast<size_t>(total));
+    const bool swap = from.m_swapped != m_swapped;
+    const Row* const in = &from.m_rows[0];
+    Parallel::forEachPart(words, Parallel::partsFor(total, 100000), 1, [&](int, int first, int last) {
+        for (int w = first - 1; w < last; ++w) {
+            Row* to = out + before[size_t(w)];
+            for (std::uint64_t bits = word(w); bits; bits &= bits - 1) {
+                Row r = in[size_t(w) * WordBits + qCountTrailingZeroBits(bits)];
+                if (swap)
+                    std::swap(r.top, r.bottom);
+                *to++ = r;
+            }
+        }
+    });
 }
 
 void ItemTable::clear()

@@ -100,8 +100,21 @@ public:
     Item row(int rowNo) const; // the row's texts as strings of their own
     // The texts of a row without making strings of them; empty outside 1..count(). A view
     // stays valid as long as some table made from this one lives.
-    QAnyStringView top(int rowNo) const;
-    QAnyStringView bottom(int rowNo) const;
+    // Inline: a search reads the top text of every row.
+    QAnyStringView top(int rowNo) const
+    {
+        if (!inRange(rowNo))
+            return QLatin1StringView();
+        const Row& r = stored(rowNo);
+        return m_store->view(m_swapped ? r.bottom : r.top);
+    }
+    QAnyStringView bottom(int rowNo) const
+    {
+        if (!inRange(rowNo))
+            return QLatin1StringView();
+        const Row& r = stored(rowNo);
+        return m_store->view(m_swapped ? r.top : r.bottom);
+    }
     QString source(int rowNo) const;
     // The row's source by number, so that rows are grouped by source without comparing names;
     // numbers run from 0 to sourceCount() - 1 and are shared by tables made from one another.
@@ -113,6 +126,9 @@ public:
     // Appends row rowNo of `from` (which may be this table) as it reads there, without
     // copying its texts when the two tables share their store.
     void appendRow(const ItemTable& from, int rowNo);
+    // Appends, in order, the rows of `from` marked in `marked` (row r is bit (r - 1) % 64 of
+    // word (r - 1) / 64), as appendRow would. Many rows are written by every core.
+    void appendMarkedRows(const ItemTable& from, const std::vector<std::uint64_t>& marked);
     void clear();
     void reserve(int rows);
     // Swaps the top and bottom texts of rows 1..rows (clamped to the table). Swapping every row

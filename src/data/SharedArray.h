@@ -47,6 +47,17 @@ public:
         ++m_block->size;
     }
 
+    // Adds `n` items for the caller to write, and returns the first of them.
+    T* extend(std::size_t n)
+    {
+        reserve(size() + n);
+        if (!m_block)
+            return nullptr;
+        T* first = m_block->items + m_block->size;
+        m_block->size += n;
+        return first;
+    }
+
     // Keeps the memory for the next rows when nothing else shares it.
     void clear()
     {

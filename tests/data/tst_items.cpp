@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <random>
 #include <utility>
@@ -65,7 +66,7 @@ void TestItems::readsLikeRowsThatReallySwap()
         int next = 0;
         for (int step = 0; step < 30; ++step) {
             const int count = table.count();
-            switch (random() % 7) {
+            switch (random() % 8) {
             case 0:
             case 1:
                 table.append(makeItem(next));
@@ -106,6 +107,32 @@ void TestItems::readsLikeRowsThatReallySwap()
                     model.push_back(expected);
                 }
                 break;
+            case 7: { // marked rows of a copy or of a table of its own, as a search takes its hits
+                ItemTable other = table;
+                Model otherModel = model;
+                if (random() % 3 == 0) { // texts in another store: copied, not shared
+                    other = ItemTable();
+                    otherModel.clear();
+                    for (int n = 0; n < 70; ++n) {
+                        other.append(makeItem(1000 + n));
+                        otherModel.push_back(makeItem(1000 + n));
+                    }
+                }
+                if (random() % 2) {
+                    other.swapTopAndBottom(other.count());
+                    modelSwap(otherModel, other.count());
+                }
+                // Marks past the last row, too: they are no rows.
+                std::vector<std::uint64_t> marked(static_cast<size_t>(other.count() / 64 + 2));
+                for (std::uint64_t& word : marked)
+                    word = (std::uint64_t(random()) << 32) ^ random();
+                table.appendMarkedRows(other, marked);
+                for (int row = 1; row <= other.count(); ++row) {
+                    if (marked[size_t(row - 1) / 64] >> ((row - 1) % 64) & 1)
+                        model.push_back(otherModel[size_t(row - 1)]);
+                }
+                break;
+            }
             case 5:
                 if (random() % 4 == 0) {
                     table.clear();

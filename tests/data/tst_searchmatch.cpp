@@ -137,7 +137,7 @@ void TestSearchMatch::collectHitsKeepsEveryHitInOrder_data()
 {
     QTest::addColumn<int>("rows");
     QTest::newRow("a few rows") << 300;
-    QTest::newRow("enough for every core") << 200003;
+    QTest::newRow("enough for every core") << 400003; // over 100,000 hits
 }
 
 void TestSearchMatch::collectHitsKeepsEveryHitInOrder()
