@@ -216,10 +216,11 @@ void ItemTable::appendRow(const ItemTable& from, int rowNo)
 void ItemTable::appendMarkedRows(const ItemTable& from, const std::vector<std::uint64_t>& marked)
 {
     constexpr int WordBits = 64;
-    const int words = static_cast<int>(std::min<std::size_t>(marked.size(), (from.count() + WordBits - 1) / WordBits));
+    const int rows = from.count(); // before any row is appended: `from` may be this table
+    const int words = static_cast<int>(std::min<std::size_t>(marked.size(), (rows + WordBits - 1) / WordBits));
     // Marks past the last row are not rows.
     const auto word = [&](int w) {
-        const int beyond = (w + 1) * WordBits - from.count();
+        const int beyond = (w + 1) * WordBits - rows;
         return beyond > 0 ? marked[size_t(w)] & (~std::uint64_t(0) >> beyond) : marked[size_t(w)];
     };
     // Where each word's rows start among the new rows.

@@ -107,10 +107,11 @@ void TestItems::readsLikeRowsThatReallySwap()
                     model.push_back(expected);
                 }
                 break;
-            case 7: { // marked rows of a copy or of a table of its own, as a search takes its hits
+            case 7: { // marked rows of a copy, of the table itself or of a table of its own
                 ItemTable other = table;
                 Model otherModel = model;
-                if (random() % 3 == 0) { // texts in another store: copied, not shared
+                const unsigned kind = random() % 3;
+                if (kind == 0) { // texts in another store: copied, not shared
                     other = ItemTable();
                     otherModel.clear();
                     for (int n = 0; n < 70; ++n) {
@@ -118,16 +119,20 @@ void TestItems::readsLikeRowsThatReallySwap()
                         otherModel.push_back(makeItem(1000 + n));
                     }
                 }
-                if (random() % 2) {
+                if (kind != 1 && random() % 2) {
                     other.swapTopAndBottom(other.count());
                     modelSwap(otherModel, other.count());
                 }
+                if (kind == 1)
+                    other = ItemTable(); // the table's rows its own, so that they grow in place
+                const ItemTable& from = kind == 1 ? table : other;
+                const int rows = from.count();
                 // Marks past the last row, too: they are no rows.
-                std::vector<std::uint64_t> marked(static_cast<size_t>(other.count() / 64 + 2));
+                std::vector<std::uint64_t> marked(static_cast<size_t>(rows / 64 + 2));
                 for (std::uint64_t& word : marked)
                     word = (std::uint64_t(random()) << 32) ^ random();
-                table.appendMarkedRows(other, marked);
-                for (int row = 1; row <= other.count(); ++row) {
+                table.appendMarkedRows(from, marked);
+                for (int row = 1; row <= rows; ++row) {
                     if (marked[size_t(row - 1) / 64] >> ((row - 1) % 64) & 1)
                         model.push_back(otherModel[size_t(row - 1)]);
                 }
