@@ -47,44 +47,55 @@ struct Spare
     std::uintptr_t start;
     std::size_t length;
 };
-std::mutex spareLock;
-std::vector<Spare> spares; // the latest released last
-std::size_t spareTotal = 0;
+struct Spares
+{
+    std::mutex lock;
+    std::vector<Spare> runs; // the latest released last
+    std::size_t total = 0;
+};
+// Never destroyed: a table released while the program's statics go still finds it.
+Spares& spares()
+{
+    static Spares* const kept = new Spares;
+    return *kept;
+}
 
 // Takes `length` bytes (whole pages) from the smallest spare run that holds them, or gives 0.
 std::uintptr_t takeSpare(std::size_t length)
 {
-    const std::lock_guard<std::mutex> lock(spareLock);
-    auto best = spares.end();
-    for (auto it = spares.begin(); it != spares.end(); ++it) {
-        if (it->length >= length && (best == spares.end() || it->length < best->length))
+    Spares& s = spares();
+    const std::lock_guard<std::mutex> lock(s.lock);
+    auto best = s.runs.end();
+    for (auto it = s.runs.begin(); it != s.runs.end(); ++it) {
+        if (it->length >= length && (best == s.runs.end() || it->length < best->length))
             best = it;
     }
-    if (best == spares.end())
+    if (best == s.runs.end())
         return 0;
     const std::uintptr_t start = best->start;
     best->start += length;
     best->length -= length;
     if (best->length == 0)
-        spares.erase(best);
-    spareTotal -= length;
+        s.runs.erase(best);
+    s.total -= length;
     return start;
 }
 
 void keepSpare(std::uintptr_t start, std::size_t length)
 {
+    Spares& s = spares();
     std::vector<Spare> unmap;
     {
-        const std::lock_guard<std::mutex> lock(spareLock);
+        const std::lock_guard<std::mutex> lock(s.lock);
         const std::size_t kept = std::min(length, HugePages::SpareLimit);
         if (kept < length)
             unmap.push_back(Spare{ start + kept, length - kept });
-        spares.push_back(Spare{ start, kept });
-        spareTotal += kept;
-        while (spareTotal > HugePages::SpareLimit) {
-            unmap.push_back(spares.front());
-            spareTotal -= spares.front().length;
-            spares.erase(spares.begin());
+        s.runs.push_back(Spare{ start, kept });
+        s.total += kept;
+        while (s.total > HugePages::SpareLimit) {
+            unmap.push_back(s.runs.front());
+            s.total -= s.runs.front().length;
+            s.runs.erase(s.runs.begin());
         }
     }
     for (const Spare& run : unmap)
@@ -96,8 +107,8 @@ void keepSpare(std::uintptr_t start, std::size_t length)
 std::size_t HugePages::spareBytes()
 {
 #ifdef Q_OS_LINUX
-    const std::lock_guard<std::mutex> lock(spareLock);
-    return spareTotal;
+    const std::lock_guard<std::mutex> lock(spares().lock);
+    return spares().total;
 #else
     return 0;
 #endif
