@@ -51,4 +51,3 @@ template <typename T> struct Allocator
 
 template <typename T> using Vector = std::vector<T, Allocator<T>>;
 }
-

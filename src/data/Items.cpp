@@ -215,7 +215,7 @@ void ItemTable::appendRow(const ItemTable& from, int rowNo)
 
 void ItemTable::appendMarkedRows(const ItemTable& from, const std::vector<std::uint64_t>& marked)
 {
-    constexpr int WordBits = 64;
+    constexpr int WordBits = MarkBits;
     const int rows = from.count(); // before any row is appended: `from` may be this table
     const int words = static_cast<int>(std::min<std::size_t>(marked.size(), (rows + WordBits - 1) / WordBits));
     // Marks past the last row are not rows.

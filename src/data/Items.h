@@ -126,8 +126,9 @@ public:
     // Appends row rowNo of `from` (which may be this table) as it reads there, without
     // copying its texts when the two tables share their store.
     void appendRow(const ItemTable& from, int rowNo);
-    // Appends, in order, the rows of `from` marked in `marked` (row r is bit (r - 1) % 64 of
-    // word (r - 1) / 64), as appendRow would. Many rows are written by every core.
+    // Appends, in order, the rows of `from` marked in `marked` (row r is bit (r - 1) % MarkBits
+    // of word (r - 1) / MarkBits), as appendRow would. Many rows are written by every core.
+    static constexpr int MarkBits = 64;
     void appendMarkedRows(const ItemTable& from, const std::vector<std::uint64_t>& marked);
     void clear();
     void reserve(int rows);

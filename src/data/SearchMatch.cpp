@@ -268,7 +268,7 @@ void Matcher::markHits(const ItemTable& items, int first, int last, std::uint64_
                 return matches(view);
         });
         if (isHit)
-            words[(row - 1) / 64] |= std::uint64_t(1) << ((row - 1) % 64);
+            words[(row - 1) / ItemTable::MarkBits] |= std::uint64_t(1) << ((row - 1) % ItemTable::MarkBits);
     }
 }
 
@@ -278,7 +278,7 @@ void collectHits(const Matcher& matcher, const ItemTable& items, ItemTable& hits
     const int count = items.count();
     // Each part marks its hits in a bit set, in words of its own, and the table is built from
     // it, also by every core: a million rows take about 4 ms on two.
-    constexpr int WordBits = 64;
+    constexpr int WordBits = ItemTable::MarkBits;
     std::vector<std::uint64_t> found(static_cast<size_t>(count / WordBits + 1));
     Parallel::forEachPart(count, Parallel::partsFor(count, 100000), WordBits,
         [&](int, int first, int last) { matcher.markHits(items, first, last, found.data()); });

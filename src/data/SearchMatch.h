@@ -37,8 +37,9 @@ public:
     Matcher(const QString& search, bool wholeWord);
     // Texts stored a byte a character are read as they stand, without a string made of them.
     bool matches(QAnyStringView text) const;
-    // Sets bit (r - 1) % 64 of words[(r - 1) / 64] for each hit r among rows first..last of
-    // `items`; the same test as matches(), with the common case of a byte a character inline.
+    // Marks each hit r among rows first..last of `items` in `words`, laid out as
+    // ItemTable::appendMarkedRows reads them; the same test as matches(), with the common case
+    // of a byte a character inline.
     void markHits(const ItemTable& items, int first, int last, std::uint64_t* words) const;
 
 private:
