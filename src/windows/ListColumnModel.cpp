@@ -3,6 +3,8 @@
 
 #include "windows/ListColumnModel.h"
 
+#include <algorithm>
+
 int ListRows::tableRow(int row) const
 {
     if (row < 0 || row >= count)
@@ -19,7 +21,27 @@ ListColumnModel::ListColumnModel(const ListRows& rows, Column column, QObject* p
 
 int ListColumnModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || m_suspended ? 0 : m_rows.count;
+    return parent.isValid() || m_suspended ? 0 : m_shown;
+}
+
+void ListColumnModel::endChange(int shown)
+{
+    m_shown = std::clamp(shown, 0, m_rows.count);
+    endResetModel();
+}
+
+void ListColumnModel::showRows(int shown)
+{
+    shown = std::min(shown, m_rows.count);
+    if (shown <= m_shown)
+        return;
+    if (m_suspended) {
+        m_shown = shown;
+        return;
+    }
+    beginInsertRows(QModelIndex(), m_shown, shown - 1);
+    m_shown = shown;
+    endInsertRows();
 }
 
 void ListColumnModel::setSuspended(bool suspended)

@@ -42,14 +42,18 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QStringList stringList() const; // the texts in the order shown
 
-    // Bracket every change of the shared rows.
+    // Bracket every change of the shared rows; the view then shows the first `shown` of them.
     void beginChange() { beginResetModel(); }
-    void endChange() { endResetModel(); }
+    void endChange(int shown);
+    // Shows the rows up to `shown` (the first row not shown) as well.
+    void showRows(int shown);
+    int shownRows() const { return m_shown; }
     // Shows no rows while on: a view changes the height of no rows faster than of a million.
     void setSuspended(bool suspended);
 
 private:
     const ListRows& m_rows;
     Column m_column;
+    int m_shown = 0;
     bool m_suspended = false;
 };

@@ -90,6 +90,7 @@ TForm5::TForm5(QWidget* parent)
     , ListEngModel(new ListColumnModel(m_rows, ListColumnModel::Top, this))
     , ListGkModel(new ListColumnModel(m_rows, ListColumnModel::Bottom, this))
     , m_rowHintTimer(new QTimer(this))
+    , m_fillTimer(new QTimer(this))
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -101,6 +102,12 @@ TForm5::TForm5(QWidget* parent)
     GreekClipboard::install(ui->ListGk);
     ControlColours::setBackground(ui->PnlItem, Colours::clInfoBk);
     m_rowHintTimer->setSingleShot(true);
+    m_fillTimer->setSingleShot(true);
+    connect(m_fillTimer, &QTimer::timeout, this, [this] {
+        QElapsedTimer turn;
+        turn.start();
+        ShowMoreRows(turn, false);
+    });
 
     connect(ui->ListEng->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm5::ListEngClick);
     connect(ui->ListGk->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm5::ListGkClick);
@@ -239,8 +246,31 @@ void TForm5::FillLists(const ItemTable& table, int rows)
     SetRows(ListRows{ table, std::max(rows, 0), {} });
 }
 
+namespace {
+// A step of a fill beyond the most rows the lists have held. Each list keeps the height of
+// every row, 8 bytes a row, and written into memory the process has not used yet, a step took
+// about 15 ms for the two lists on a slow machine.
+constexpr int FillStep = 1 << 18;
+// What a turn of a fill may take before it leaves the rest to the next turn.
+constexpr qint64 FillTurnMs = 25;
+std::optional<int> fillStepForTesting;
+}
+
+void TForm5::SetFillStepForTesting(std::optional<int> rows)
+{
+    fillStepForTesting = rows;
+}
+
+bool TForm5::Filling() const
+{
+    return m_fillTimer->isActive();
+}
+
 void TForm5::SetRows(ListRows rows)
 {
+    QElapsedTimer turn;
+    turn.start();
+    m_fillTimer->stop();
     // The window starts again at its first row, and in order unless the caller says otherwise.
     m_greekOnTop = Form1 && Form1->ui->Check_top->isChecked();
     ui->BtnRandom->setText(Randomize);
@@ -248,12 +278,41 @@ void TForm5::SetRows(ListRows rows)
     ListEngModel->beginChange();
     ListGkModel->beginChange();
     m_rows = std::move(rows);
-    ListEngModel->endChange();
-    ListGkModel->endChange();
+    // Rows added one step at a time cost twice what they cost at once: only the rows the
+    // lists have never held come in steps.
+    const int first = std::min(m_rows.count, std::max(m_rowsLaidOut, fillStepForTesting.value_or(FillStep)));
+    ListEngModel->endChange(first);
+    ListGkModel->endChange(first);
+    m_rowsLaidOut = std::max(m_rowsLaidOut, first);
     SelectRow(LastIndex);
     ShowItemPanel();
     ApplyLanguageFonts();
     setWindowTitle(Caption(LastIndex));
+    ShowMoreRows(turn, true);
+}
+
+void TForm5::ShowMoreRows(const QElapsedTimer& turn, bool stepTaken)
+{
+    const int step = fillStepForTesting.value_or(FillStep);
+    while (ListEngModel->shownRows() < m_rows.count) {
+        if (stepTaken && (fillStepForTesting || turn.elapsed() >= FillTurnMs)) {
+            m_fillTimer->start(0);
+            return;
+        }
+        const int shown = ListEngModel->shownRows() + std::min(step, m_rows.count - ListEngModel->shownRows());
+        ListEngModel->showRows(shown);
+        ListGkModel->showRows(shown);
+        m_rowsLaidOut = std::max(m_rowsLaidOut, shown);
+        stepTaken = true;
+    }
+}
+
+void TForm5::ShowAllRows()
+{
+    m_fillTimer->stop();
+    ListEngModel->showRows(m_rows.count);
+    ListGkModel->showRows(m_rows.count);
+    m_rowsLaidOut = std::max(m_rowsLaidOut, m_rows.count);
 }
 
 bool TForm5::RowsInRandomOrder() const
@@ -301,7 +360,7 @@ QString TForm5::Arr_PanelCaption(int k) const
 
 void TForm5::ShowItemPanel()
 {
-    const int rows = ListEngModel->rowCount();
+    const int rows = m_rows.count; // rows still to come in a fill count too
     const QString text = QStringLiteral("%1 / %2").arg(rows > 0 ? LastIndex + 1 : 0).arg(rows);
     // Counts of a million rows do not fit the panel at its design size.
     QFont font = ui->PnlItem->font();
@@ -540,6 +599,8 @@ bool TForm5::GoToEnd(QTableView* list, int key)
 {
     if (key != Qt::Key_Home && key != Qt::Key_End)
         return false;
+    if (key == Qt::Key_End)
+        ShowAllRows(); // the last row of the list, not of the rows shown so far
     const int rows = list->model()->rowCount();
     if (rows > 0)
         selectIn(list, key == Qt::Key_Home ? 0 : rows - 1);

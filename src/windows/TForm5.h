@@ -7,10 +7,12 @@
 #include "data/Items.h"
 #include "windows/ListColumnModel.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QTableView;
@@ -44,8 +46,14 @@ public:
     void Open(); // what the main window's "List" does
     void ClearLists();
     // Fills ListEng with the top texts and ListGk with the bottom texts of rows 1..rows, in
-    // order: the window starts again at its first row.
+    // order: the window starts again at its first row. More rows than the lists have ever held
+    // (a first fill of a few million, laid out in memory the process has not used yet) come in
+    // steps over the next turns of the event loop, so that the windows keep answering.
     void FillLists(const ItemTable& table, int rows);
+    bool Filling() const; // rows of the last fill are still to come
+    // Use only for testing: every turn of a fill then shows exactly this many rows more;
+    // std::nullopt fills by time again.
+    static void SetFillStepForTesting(std::optional<int> rows);
 
     void Vertical();
     void PlaceAfterLayout(); // centred when opening, else kept where it stands, on the screen
@@ -95,8 +103,16 @@ private:
     bool m_selectingFromCode = false;
     QTableView* m_hintHeld = nullptr; // the list whose row hint waits for the mouse button held
     QTimer* m_rowHintTimer;
+    QTimer* m_fillTimer; // the next step of a fill
+    // The most rows the lists have held: their row heights keep room for as many, so that
+    // many rows come back in one step.
+    int m_rowsLaidOut = 0;
 
     void SetRows(ListRows rows);
+    // Shows further rows of the fill until the turn has had its time, then leaves the rest
+    // to the next turn.
+    void ShowMoreRows(const QElapsedTimer& turn, bool stepTaken);
+    void ShowAllRows();
     void FitRowHeights();
     void SelectRow(int row); // in both lists, without running their handlers
     void RowSelected(QTableView* list, QTableView* other);

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
 #include <map>
 
 using TestSupport::Program;
@@ -252,6 +253,7 @@ private slots:
     void showHideByButtonAndRightClick();
     void sourceChangeWhileOpenStartsInOrder();
     void itemPanelFitsSevenFigureCounts();
+    void longFillsComeInStepsAndEndWhole();
     void returningKeepsRandomRows();
     void mainWindowItemUntouched();
     void homeAndEndGoToFirstAndLastRow_data();
@@ -275,6 +277,7 @@ void TestListSource::init()
 
 void TestListSource::cleanup()
 {
+    TForm5::SetFillStepForTesting(std::nullopt);
     m_program.reset();
 }
 
@@ -768,12 +771,68 @@ void TestListSource::itemPanelFitsSevenFigureCounts()
     for (int i = 0; i < 1000000; ++i)
         million.append({ "S", "e", "g" });
     Form5->FillLists(million, million.count());
+    // The first fill of a million rows may come in steps.
+    QTRY_VERIFY(!Form5->Filling());
     QCOMPARE(list().ListEng->model()->rowCount(), 1000000);
     list().ListGk->setCurrentIndex(list().ListGk->model()->index(999999, 0));
     QCOMPARE(list().PnlItem->text(), QString("1000000 / 1000000"));
     QVERIFY(QFontMetrics(list().PnlItem->font()).horizontalAdvance(list().PnlItem->text())
         <= list().PnlItem->contentsRect().width());
     QCOMPARE(list().ListEng->currentIndex().row(), 999999);
+}
+
+void TestListSource::longFillsComeInStepsAndEndWhole()
+{
+    TForm5::SetFillStepForTesting(16);
+    openList();
+    // The count and the caption are the whole list's from the first step.
+    QVERIFY(Form5->Filling());
+    QCOMPARE(list().ListEng->model()->rowCount(), 16);
+    QCOMPARE(list().ListGk->model()->rowCount(), 16);
+    QCOMPARE(list().PnlItem->text(), QString("1 / 40"));
+    QCOMPARE(caption(), QString("ALL SOURCES: Alpha"));
+    QTRY_COMPARE(list().ListEng->model()->rowCount(), 32);
+    QCOMPARE(list().ListGk->model()->rowCount(), 32);
+    QTRY_VERIFY(!Form5->Filling());
+    QCOMPARE(rows(list().ListEng), workingColumn(true));
+    QCOMPARE(list().ListGk->model()->rowCount(), 40);
+    QCOMPARE(list().ListEng->currentIndex().row(), 0);
+
+    // As many rows as the lists have held come back at once, shuffled too.
+    click(list().BtnRandom);
+    QVERIFY(!Form5->Filling());
+    QCOMPARE(list().ListGk->model()->rowCount(), 40);
+
+    // Only the rows beyond them come in steps; End goes to the last row of the whole list.
+    ItemTable longer;
+    for (int i = 1; i <= 100; ++i)
+        longer.append({ "S", "e" + QString::number(i), "g" + QString::number(i) });
+    Form5->FillLists(longer, longer.count());
+    QCOMPARE(list().ListEng->model()->rowCount(), 40);
+    QCOMPARE(list().PnlItem->text(), QString("1 / 100"));
+    list().ListGk->setFocus();
+    QTest::keyClick(list().ListGk, Qt::Key_End);
+    QVERIFY(!Form5->Filling());
+    QCOMPARE(list().ListEng->currentIndex().row(), 99);
+    QCOMPARE(list().ListEng->currentIndex().data().toString(), QString("e100"));
+    QCOMPARE(list().PnlItem->text(), QString("100 / 100"));
+
+    // A new font size or another source during a fill: the lists end whole and level.
+    for (int i = 101; i <= 140; ++i)
+        longer.append({ "S", "e" + QString::number(i), "g" + QString::number(i) });
+    Form5->FillLists(longer, longer.count());
+    click(list().BtnUpVert);
+    QVERIFY(Form5->Filling());
+    QTRY_VERIFY(!Form5->Filling());
+    QCOMPARE(list().ListEng->model()->rowCount(), 140);
+    QCOMPARE(list().ListGk->model()->rowCount(), 140);
+    QCOMPARE(list().ListGk->model()->index(139, 0).data().toString(), QString("g140"));
+    longer.append({ "S", "e141", "g141" });
+    Form5->FillLists(longer, longer.count());
+    QVERIFY(Form5->Filling());
+    choose("Beta");
+    QVERIFY(!Form5->Filling());
+    QCOMPARE(rows(list().ListGk), workingColumn(false));
 }
 
 void TestListSource::returningKeepsRandomRows()

@@ -168,12 +168,22 @@ template <typename Action> double timeMs(Action action)
     return ms(timer);
 }
 
-// Runs the event loop until the main window's load has ended; returns the longest the loop
-// went without turning (what the user waits for the window), in ms.
+// Runs the event loop until the List window has shown every row of its last fill; timed
+// with the action that filled it, so that a fill left to later turns is still counted.
+void finishListFill()
+{
+    while (Form5 && Form5->Filling())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Runs the event loop until the main window's load has ended, and the List window's fill after
+// it; returns the longest the loop went without turning (what the user waits for the window), in
+// ms.
 double waitForLoad()
 {
     double longest = 0;
-    if (!Form1->Loading())
+    const auto busy = [] { return Form1->Loading() || (Form5 && Form5->Filling()); };
+    if (!busy())
         return longest;
     QEventLoop loop;
     QElapsedTimer since;
@@ -182,7 +192,7 @@ double waitForLoad()
     QObject::connect(&probe, &QTimer::timeout, [&] {
         longest = std::max(longest, ms(since));
         since.restart();
-        if (!Form1->Loading())
+        if (!busy())
             loop.quit();
     });
     since.start();
@@ -515,7 +525,10 @@ void runOnce(Table& table, int items, bool measureMemory)
     }
     table.addWithFirst("choose a source", items, choose, choose + scan);
 
-    const double all = timeMs([] { chooseSource(QStringLiteral("ALL SOURCES")); });
+    const double all = timeMs([] {
+        chooseSource(QStringLiteral("ALL SOURCES"));
+        finishListFill();
+    });
     table.addWithFirst("choose ALL SOURCES", items, all, all + timeOfCopyWhole(Form1->Arr_full));
 
     const double top = timeMs([] {
@@ -598,10 +611,12 @@ void runOnce(Table& table, int items, bool measureMemory)
     // The List source window over the whole working list; each figure includes the paint.
     table.add("List source: open (fill, lay out, show)", items, timeMs([] {
         Form1->Btn_listClick();
+        finishListFill();
         QCoreApplication::processEvents();
     }));
     const double shuffle = timeMs([] {
         Form5->BtnRandomClick();
+        finishListFill();
         QCoreApplication::processEvents();
     });
     // The first method drew the order like a random cycle, searching the record linearly.
@@ -611,6 +626,7 @@ void runOnce(Table& table, int items, bool measureMemory)
     Form1->ui->Check_top->setChecked(true);
     table.add("List source: open with Greek on top", items, timeMs([] {
         Form1->Btn_listClick();
+        finishListFill();
         QCoreApplication::processEvents();
     }));
     Form5->close();
