@@ -247,12 +247,12 @@ void TForm5::FillLists(const ItemTable& table, int rows)
 }
 
 namespace {
-// A step of a fill beyond the most rows the lists have held. Each list keeps the height of
-// every row, 8 bytes a row, and written into memory the process has not used yet, a step took
-// about 15 ms for the two lists on a slow machine.
-constexpr int FillStep = 1 << 18;
+// A step of a fill beyond the most rows the lists have held: a list keeps the height of every
+// row, 8 bytes a row, and in memory the process has not used yet, 262,144 rows took about 8 ms a
+// list on a slow machine.
+constexpr int FillStep = 1 << 16;
 // What a turn of a fill may take before it leaves the rest to the next turn.
-constexpr qint64 FillTurnMs = 25;
+constexpr qint64 FillTurnMs = 20;
 std::optional<int> fillStepForTesting;
 }
 
@@ -294,15 +294,19 @@ void TForm5::SetRows(ListRows rows)
 void TForm5::ShowMoreRows(const QElapsedTimer& turn, bool stepTaken)
 {
     const int step = fillStepForTesting.value_or(FillStep);
-    while (ListEngModel->shownRows() < m_rows.count) {
+    // The lists grow by turns, never both in one step: as a list grows, its row heights move
+    // to larger memory now and then, and in new memory that move took up to 27 ms a list.
+    for (;;) {
+        ListColumnModel* behind
+            = ListGkModel->shownRows() < ListEngModel->shownRows() ? ListGkModel : ListEngModel;
+        if (behind->shownRows() >= m_rows.count)
+            return;
         if (stepTaken && (fillStepForTesting || turn.elapsed() >= FillTurnMs)) {
             m_fillTimer->start(0);
             return;
         }
-        const int shown = ListEngModel->shownRows() + std::min(step, m_rows.count - ListEngModel->shownRows());
-        ListEngModel->showRows(shown);
-        ListGkModel->showRows(shown);
-        m_rowsLaidOut = std::max(m_rowsLaidOut, shown);
+        behind->showRows(behind->shownRows() + std::min(step, m_rows.count - behind->shownRows()));
+        m_rowsLaidOut = std::max(m_rowsLaidOut, std::min(ListEngModel->shownRows(), ListGkModel->shownRows()));
         stepTaken = true;
     }
 }

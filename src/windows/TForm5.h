@@ -51,8 +51,8 @@ public:
     // steps over the next turns of the event loop, so that the windows keep answering.
     void FillLists(const ItemTable& table, int rows);
     bool Filling() const; // rows of the last fill are still to come
-    // Use only for testing: every turn of a fill then shows exactly this many rows more;
-    // std::nullopt fills by time again.
+    // Use only for testing: every turn of a fill then adds exactly this many rows to one of the
+    // lists, which take turns; std::nullopt fills by time again.
     static void SetFillStepForTesting(std::optional<int> rows);
 
     void Vertical();

@@ -784,6 +784,12 @@ void TestListSource::itemPanelFitsSevenFigureCounts()
 void TestListSource::longFillsComeInStepsAndEndWhole()
 {
     TForm5::SetFillStepForTesting(16);
+    // Each step a list takes, in order, as the rows it then shows.
+    QStringList steps;
+    QObject recording; // the connections end with the test
+    for (QTableView* view : { list().ListEng, list().ListGk })
+        connect(view->model(), &QAbstractItemModel::rowsInserted, &recording,
+            [&steps, view](const QModelIndex&, int, int last) { steps << view->objectName() + ' ' + QString::number(last + 1); });
     openList();
     // The count and the caption are the whole list's from the first step.
     QVERIFY(Form5->Filling());
@@ -791,9 +797,8 @@ void TestListSource::longFillsComeInStepsAndEndWhole()
     QCOMPARE(list().ListGk->model()->rowCount(), 16);
     QCOMPARE(list().PnlItem->text(), QString("1 / 40"));
     QCOMPARE(caption(), QString("ALL SOURCES: Alpha"));
-    QTRY_COMPARE(list().ListEng->model()->rowCount(), 32);
-    QCOMPARE(list().ListGk->model()->rowCount(), 32);
     QTRY_VERIFY(!Form5->Filling());
+    QCOMPARE(steps, QStringList({ "ListEng 32", "ListGk 32", "ListEng 40", "ListGk 40" }));
     QCOMPARE(rows(list().ListEng), workingColumn(true));
     QCOMPARE(list().ListGk->model()->rowCount(), 40);
     QCOMPARE(list().ListEng->currentIndex().row(), 0);
