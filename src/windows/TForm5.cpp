@@ -247,9 +247,9 @@ void TForm5::FillLists(const ItemTable& table, int rows)
 }
 
 namespace {
-// A step of a fill beyond the most rows the lists have held: a list keeps the height of every
-// row, 8 bytes a row, and in memory the process has not used yet, 262,144 rows took about 8 ms a
-// list on a slow machine.
+// A step of a fill beyond the most rows the lists have held. A list keeps the height of every
+// row, 8 bytes a row: in memory the process has not used yet, a step took about 2 ms on a slow
+// machine.
 constexpr int FillStep = 1 << 16;
 // What a turn of a fill may take before it leaves the rest to the next turn.
 constexpr qint64 FillTurnMs = 20;
@@ -295,7 +295,8 @@ void TForm5::ShowMoreRows(const QElapsedTimer& turn, bool stepTaken)
 {
     const int step = fillStepForTesting.value_or(FillStep);
     // The lists grow by turns, never both in one step: as a list grows, its row heights move
-    // to larger memory now and then, and in new memory that move took up to 27 ms a list.
+    // to larger memory now and then, and into new memory that move took 27 ms at a million rows
+    // and up to 65 ms at two million.
     for (;;) {
         ListColumnModel* behind
             = ListGkModel->shownRows() < ListEngModel->shownRows() ? ListGkModel : ListEngModel;
