@@ -215,12 +215,11 @@ void ItemTable::appendRow(const ItemTable& from, int rowNo)
 
 void ItemTable::appendMarkedRows(const ItemTable& from, const std::vector<std::uint64_t>& marked)
 {
-    constexpr int WordBits = MarkBits;
     const int rows = from.count(); // before any row is appended: `from` may be this table
-    const int words = static_cast<int>(std::min<std::size_t>(marked.size(), (rows + WordBits - 1) / WordBits));
+    const int words = static_cast<int>(std::min<std::size_t>(marked.size(), (rows + MarkBits - 1) / MarkBits));
     // Marks past the last row are not rows.
     const auto word = [&](int w) {
-        const int beyond = (w + 1) * WordBits - rows;
+        const int beyond = (w + 1) * MarkBits - rows;
         return beyond > 0 ? marked[size_t(w)] & (~std::uint64_t(0) >> beyond) : marked[size_t(w)];
     };
     // Where each word's rows start among the new rows.
@@ -235,7 +234,7 @@ void ItemTable::appendMarkedRows(const ItemTable& from, const std::vector<std::u
     if (m_store != from.m_store) {
         for (int w = 0; w < words; ++w) {
             for (std::uint64_t bits = word(w); bits; bits &= bits - 1)
-                appendRow(from, w * WordBits + qCountTrailingZeroBits(bits) + 1);
+                appendRow(from, w * MarkBits + qCountTrailingZeroBits(bits) + 1);
         }
         return;
     }
@@ -246,7 +245,7 @@ void ItemTable::appendMarkedRows(const ItemTable& from, const std::vector<std::u
         for (int w = first - 1; w < last; ++w) {
             Row* to = out + before[size_t(w)];
             for (std::uint64_t bits = word(w); bits; bits &= bits - 1) {
-                Row r = in[size_t(w) * WordBits + qCountTrailingZeroBits(bits)];
+                Row r = in[size_t(w) * MarkBits + qCountTrailingZeroBits(bits)];
                 if (swap)
                     std::swap(r.top, r.bottom);
                 *to++ = r;

@@ -35,10 +35,6 @@ void ListColumnModel::showRows(int shown)
     shown = std::min(shown, m_rows.count);
     if (shown <= m_shown)
         return;
-    if (m_suspended) {
-        m_shown = shown;
-        return;
-    }
     beginInsertRows(QModelIndex(), m_shown, shown - 1);
     m_shown = shown;
     endInsertRows();
