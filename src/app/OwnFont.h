@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <thread>
+#include <vector>
 
 // Our stand-in SPIonic font travels with the program and is lent to its own process only, so
 // nothing is copied into the user's fonts; a real SPIonic, once installed, is used instead.
@@ -25,13 +26,27 @@ QStringList candidates(const QString& programFolder);
 
 Outcome ensureSPIonic(const QStringList& candidates);
 
+// Fonts this process lends itself when the system has none of their family.
+struct LentFonts
+{
+    QString family;
+    QStringList files;
+    bool firstThatLoads; // the files are alternatives: one is enough (else all, as styles)
+};
+
+// The folder this program was started from, known before the application object is.
+QString programFolder();
+
 // Reads the system's font configuration on a thread of its own, beside the making of the
 // application object: the first font asked for would otherwise read it then, on the way to the
-// first paint (about 11 ms). finish() waits for the read; the destructor does too.
+// first paint (about 11 ms). It then lends the process the fonts of `lent` whose family the
+// system lacks, as an application font would be lent later (about 3 ms on the way). finish()
+// waits for it all; the destructor does too. Whatever it could not lend the caller lends
+// afterwards as before: ensureSPIonic and RegisterDesignFonts find what is there.
 class EarlyFontConfig
 {
 public:
-    EarlyFontConfig();
+    explicit EarlyFontConfig(std::vector<LentFonts> lent = {});
     ~EarlyFontConfig();
     EarlyFontConfig(const EarlyFontConfig&) = delete;
     EarlyFontConfig& operator=(const EarlyFontConfig&) = delete;

@@ -67,12 +67,17 @@ void DestroyWindows()
     destroy(Form1);
 }
 
+QStringList DesignFontFiles()
+{
+    return { QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"), QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf") };
+}
+
 void RegisterDesignFonts()
 {
     if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
         return;
-    for (const char* path : { "/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf" }) {
-        if (QFileInfo::exists(QString::fromLatin1(path)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+    for (const QString& path : DesignFontFiles()) {
+        if (QFileInfo::exists(path))
+            QFontDatabase::addApplicationFont(path);
     }
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QStringList>
+
 // Makes the ten windows once, in their fixed order, main window first; its creation step runs
 // before any other window exists. main() and the tests both start the program this way.
 void CreateWindows();
@@ -12,3 +14,5 @@ void DestroyWindows();
 // The windows are designed in Tahoma; where the system has none, Wine's metric-compatible
 // Tahoma (Debian's fonts-wine) keeps captions from being clipped.
 void RegisterDesignFonts();
+// Wine's Tahoma, regular and bold.
+QStringList DesignFontFiles();

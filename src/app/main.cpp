@@ -23,6 +23,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 #include <unistd.h>
 
@@ -62,12 +65,26 @@ int main(int argc, char* argv[])
     }
 
     TForm1::StartReadingEarly(true);
-    OwnFont::EarlyFontConfig fontConfig;
+    OwnFont::EarlyFontConfig fontConfig({ { QStringLiteral("Tahoma"), DesignFontFiles(), false },
+        { QStringLiteral("SPIonic"), OwnFont::candidates(OwnFont::programFolder()), true } });
+    // A second program on the folder would write its Settings.ini over the first one's. The
+    // lock is written through to the disk (two flushes over a lock left by a crash), which
+    // takes its time beside the making of the application object.
+    std::optional<FolderLock> folderLock;
+    std::thread locking;
+    try {
+        locking = std::thread([&folderLock] { folderLock.emplace(QDir::currentPath()); });
+    } catch (const std::system_error&) {
+        // No thread to be had: locked below.
+    }
     QApplication app(argc, argv);
     TForm1::StartReadingEarly();
     QApplication::setApplicationName(QStringLiteral("Mnemora"));
-    // A second program on the folder would write its Settings.ini over the first one's.
-    const FolderLock lock(QDir::currentPath());
+    if (locking.joinable())
+        locking.join();
+    else
+        folderLock.emplace(QDir::currentPath());
+    const FolderLock& lock = *folderLock;
     if (lock.state() == FolderLock::State::Other) {
         // That window comes forward, the notice stands on it, and the user is left with it.
         const bool shown = WindowCall::askToShow(QDir::currentPath());

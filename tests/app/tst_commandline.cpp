@@ -13,6 +13,7 @@
 #include <QTextStream>
 
 #include <dirent.h>
+#include <fontconfig/fontconfig.h>
 #include <ftw.h>
 #include <unistd.h>
 #include <vector>
@@ -29,6 +30,8 @@ private slots:
     void folderByItsBytes();
     void ownFont_data();
     void ownFont();
+    void earlyFontsLendOnlyWhatIsMissing_data();
+    void earlyFontsLendOnlyWhatIsMissing();
 };
 
 void TestCommandLine::options_data()
@@ -193,6 +196,49 @@ void TestCommandLine::ownFont()
     QCOMPARE(candidates.last(), prefix.filePath("share/mnemora/SPIonic.ttf"));
     QCOMPARE(int(OwnFont::ensureSPIonic(candidates)), outcome);
     TForm1::SetFontFamiliesForTesting(std::nullopt);
+}
+
+void TestCommandLine::earlyFontsLendOnlyWhatIsMissing_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("firstThatLoads");
+    QTest::addColumn<int>("lent");
+
+    // The lent file's own family is SPIonic.
+    QTest::newRow("family missing, alternatives") << "No Such Family" << true << 1;
+    QTest::newRow("family missing, every style") << "No Such Family" << false << 2;
+    QTest::newRow("family there") << "SPIonic" << false << 0;
+}
+
+void TestCommandLine::earlyFontsLendOnlyWhatIsMissing()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, firstThatLoads);
+    QFETCH(int, lent);
+
+    QTemporaryDir folder;
+    const QString font = folder.filePath("Lent.ttf");
+    QVERIFY(QFile::copy(QStringLiteral(MNEMORA_SPIONIC_FONT), font));
+    const QByteArray file = QFile::encodeName(font);
+    const auto timesLent = [&file] {
+        int count = 0;
+        if (FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetApplication)) {
+            for (int i = 0; i < fonts->nfont; ++i) {
+                FcChar8* path = nullptr;
+                if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &path) == FcResultMatch
+                    && file == reinterpret_cast<const char*>(path))
+                    ++count;
+            }
+        }
+        return count;
+    };
+    // SPIonic is there, from a file of its own.
+    const QByteArray installed = QFile::encodeName(QStringLiteral(MNEMORA_SPIONIC_FONT));
+    QVERIFY(FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(installed.constData())));
+    OwnFont::EarlyFontConfig early(
+        { { family, { folder.filePath("Missing.ttf"), font, font }, firstThatLoads } });
+    early.finish();
+    QCOMPARE(timesLent(), lent);
 }
 
 QTEST_MAIN(TestCommandLine)
