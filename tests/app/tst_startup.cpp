@@ -247,6 +247,7 @@ void TestStartup::windowsAreMadeInOrderWithCaptions()
     // The start has not made the controls of the windows that wait for first use; they are
     // named and captioned as their controls name them once made.
     QVERIFY(!Form2->ui.made());
+    QVERIFY(!Form5->ui.made());
     QVERIFY(!Form8->ui.made());
     QVERIFY(!Form10->ui.made());
     for (const auto& [window, caption] : expected) {
