@@ -3,6 +3,7 @@
 
 #include "windows/TForm7.h"
 
+#include "app/Accessibility.h"
 #include "app/Controls.h"
 #include "app/Platform.h"
 #include "ui_TForm7.h"
@@ -47,14 +48,20 @@ QString TForm7::PageTarget()
 
 TForm7::TForm7(QWidget* parent)
     : QDialog(parent)
-    , ui(std::make_unique<Ui::TForm7>())
+    , ui(std::make_unique<Ui::TForm7>(), [this] { MakeControlsNow(); })
 {
-    ui->setupUi(this);
+    // Named and captioned from the start, as the controls will name it when they are made.
+    setObjectName(QStringLiteral("Form7"));
+    setWindowTitle(QStringLiteral("About"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(394, 204);
     setModal(true);
-
     ControlColours::setBackground(this, Colours::clBtnHighlight);
+}
+
+void TForm7::MakeControlsNow()
+{
+    ui.unmade()->setupUi(this);
     ControlColours::setText(ui->LblWebsite, Colours::clBlue);
     ui->LblHeading->adjustSize();
     ui->LblWebsite->setText(Address());
@@ -67,6 +74,14 @@ TForm7::TForm7(QWidget* parent)
     connect(ui->BtnOK, &QPushButton::clicked, this, &TForm7::BtnOKClick);
     // Closed under the pointer, the link is never told that the pointer left.
     connect(this, &QDialog::finished, this, &TForm7::LblWebsiteMouseLeave);
+    Accessibility::nameControls(this);
+}
+
+void TForm7::setVisible(bool visible)
+{
+    if (visible)
+        ui.make();
+    QDialog::setVisible(visible);
 }
 
 TForm7::~TForm7() = default;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/ControlsOnFirstUse.h"
 #include "app/KeyPreview.h"
 
 #include <QDialog>
@@ -13,8 +14,9 @@ namespace Ui {
 class TForm7;
 }
 
-// The About window: the program's name and version, and a link to its page.
-class TForm7 : public QDialog, public KeyPreviewWindow
+// The About window: the program's name and version, and a link to its page. Its controls are
+// made when first asked for.
+class TForm7 : public QDialog, public KeyPreviewWindow, public ControlsLater
 {
     Q_OBJECT
 
@@ -22,7 +24,7 @@ public:
     explicit TForm7(QWidget* parent = nullptr);
     ~TForm7() override;
 
-    std::unique_ptr<Ui::TForm7> ui;
+    ControlsOnFirstUse<Ui::TForm7> ui;
 
     // The address the link shows, fixed when the program is built.
     static QString Address();
@@ -35,11 +37,16 @@ public:
     void LblWebsiteClick();
     void LblWebsiteMouseEnter();
     void LblWebsiteMouseLeave();
+    void MakeControls() override { ui.make(); }
+    void setVisible(bool visible) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    void MakeControlsNow();
 };
 
 extern TForm7* Form7;

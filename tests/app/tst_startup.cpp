@@ -248,6 +248,7 @@ void TestStartup::windowsAreMadeInOrderWithCaptions()
     // named and captioned as their controls name them once made.
     QVERIFY(!Form2->ui.made());
     QVERIFY(!Form5->ui.made());
+    QVERIFY(!Form7->ui.made());
     QVERIFY(!Form8->ui.made());
     QVERIFY(!Form10->ui.made());
     for (const auto& [window, caption] : expected) {
