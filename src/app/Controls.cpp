@@ -7,12 +7,18 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
+
+#include <map>
+#include <utility>
 
 TPanel::TPanel(QWidget* parent)
     : QLabel(parent)
@@ -164,30 +170,82 @@ TColor ControlColours::text(const QWidget* widget)
     return Colours::clWindowText;
 }
 
+namespace {
 // Drawn by the SVG module itself: reading an SVG file as an icon first asks every icon plugin
-// whether it is theirs, which took milliseconds of the start.
-QIcon svgIcon(const QString& path, int size)
+// whether it is theirs, which took milliseconds of the start. Drawn only when a size is first
+// asked for: the icons wait on buttons that are hidden at the start.
+class SvgIconEngine : public QIconEngine
 {
-    QSvgRenderer renderer(path);
-    QIcon icon;
-    for (int scale : { 1, 2, 3 }) {
-        QPixmap pixmap(QSize(size, size) * scale);
+public:
+    explicit SvgIconEngine(const QString& path)
+        : m_path(path)
+    {
+    }
+
+    QIconEngine* clone() const override { return new SvgIconEngine(m_path); }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const auto key = std::make_pair(std::make_pair(size.width(), size.height()), int(mode));
+        const auto known = m_drawn.find(key);
+        if (known != m_drawn.end())
+            return known->second;
+        QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        renderer.render(&painter);
+        QSvgRenderer(m_path).render(&painter);
         painter.end();
-        pixmap.setDevicePixelRatio(scale);
-        icon.addPixmap(pixmap);
+        if (mode != QIcon::Normal) {
+            // Greyed or highlighted as the style shows any icon in that state.
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        }
+        m_drawn.emplace(key, pixmap);
+        return pixmap;
     }
-    return icon;
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        QPixmap drawn = pixmap(rect.size() * scale, mode, state);
+        drawn.setDevicePixelRatio(scale);
+        painter->drawPixmap(rect, drawn);
+    }
+
+private:
+    QString m_path;
+    std::map<std::pair<std::pair<int, int>, int>, QPixmap> m_drawn;
+};
+} // namespace
+
+QIcon svgIcon(const QString& path)
+{
+    return QIcon(new SvgIconEngine(path));
 }
 
 void TImage::setSvg(const QString& path)
 {
     m_svg = path;
+    m_read = false;
+    if (!isHidden())
+        readSvg();
+}
+
+void TImage::setVisible(bool visible)
+{
+    if (visible && !m_read && !m_svg.isEmpty())
+        readSvg();
+    QLabel::setVisible(visible);
+}
+
+void TImage::readSvg()
+{
+    m_read = true;
     if (!m_drawing)
         m_drawing = new QSvgRenderer(this);
-    m_drawing->load(path);
+    m_drawing->load(m_svg);
     // An empty pixmap of the drawing's size gives the label its size hint; painting draws the
     // SVG itself, at the screen's resolution.
     QPixmap size(m_drawing->defaultSize());
@@ -198,7 +256,7 @@ void TImage::setSvg(const QString& path)
 
 void TImage::paintEvent(QPaintEvent* event)
 {
-    if (m_svg.isEmpty()) {
+    if (m_svg.isEmpty() || !m_drawing) {
         QLabel::paintEvent(event);
         return;
     }

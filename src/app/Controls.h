@@ -28,8 +28,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// An SVG file as an icon of size x size pixels, sharp at up to three times that scale.
-QIcon svgIcon(const QString& path, int size);
+// An SVG file as an icon, drawn at each size the first time that size is asked for, and so
+// sharp at any scale.
+QIcon svgIcon(const QString& path);
 
 // A picture that reports clicks and the mouse entering and leaving it. A picture given as an
 // SVG file (the svg property) is drawn at the screen's own resolution, so it stays sharp at
@@ -43,6 +44,7 @@ public:
     explicit TImage(QWidget* parent = nullptr);
     QString svg() const { return m_svg; }
     void setSvg(const QString& path);
+    void setVisible(bool visible) override;
 
 signals:
     void clicked();
@@ -58,6 +60,9 @@ protected:
 private:
     QString m_svg;
     QSvgRenderer* m_drawing = nullptr; // read once, drawn at every paint
+    bool m_read = false; // a picture hidden from the start is read when it is first shown
+
+    void readSvg();
 };
 
 // A rectangle outline, or a filled bar when its pen is as wide as the shape.

@@ -61,7 +61,7 @@ TForm1::TForm1(QWidget* parent)
     for (QWidget* box : { ui->Red_Eng->viewport(), ui->Red_Gk->viewport(), ui->Red_fileprob->viewport() })
         box->setCursor(Qt::ArrowCursor);
     for (auto [button, file] : { std::pair{ ui->Btn_correct, ":/images/correct.svg" }, std::pair{ ui->Btn_oops, ":/images/oops.svg" } })
-        button->setIcon(svgIcon(QString::fromLatin1(file), style()->pixelMetric(QStyle::PM_ButtonIconSize)));
+        button->setIcon(svgIcon(QString::fromLatin1(file)));
     ui->EdtTestQ->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
     ui->Red_fileprob->viewport()->installEventFilter(this);
     for (QTextEdit* box : { ui->Red_Eng, ui->Red_Gk, ui->RedSPIonic }) {

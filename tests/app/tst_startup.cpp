@@ -147,12 +147,20 @@ void TestStartup::picturesAndIconsAreDrawn()
     };
     for (QAbstractButton* button : { static_cast<QAbstractButton*>(Form1->ui->Btn_correct),
              static_cast<QAbstractButton*>(Form1->ui->Btn_oops) }) {
-        for (int size : { 16, 32 })
-            QVERIFY2(drawn(button->icon().pixmap(size).toImage()), qPrintable(button->objectName()));
+        for (int size : { 16, 32 }) {
+            for (QIcon::Mode mode : { QIcon::Normal, QIcon::Disabled })
+                QVERIFY2(drawn(button->icon().pixmap(size, mode).toImage()), qPrintable(button->objectName()));
+        }
     }
     TImage* gears = Form1->ui->Img_GearsGreen;
     QVERIFY(!gears->pixmap().isNull());
     QVERIFY(drawn(gears->grab().toImage()));
+    // The grey gears, hidden at the start, are read when first shown.
+    TImage* grey = Form1->ui->Img_GearsGray;
+    QVERIFY(grey->isHidden());
+    grey->show();
+    QCOMPARE(grey->pixmap().size(), gears->pixmap().size());
+    QVERIFY(drawn(grey->grab().toImage()));
 }
 
 void TestStartup::missingFileWritesSampleThenReloadLoadsIt()
