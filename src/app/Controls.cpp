@@ -47,6 +47,17 @@ void TPanel::keyPressEvent(QKeyEvent* event)
     QLabel::keyPressEvent(event);
 }
 
+void TComboBox::changeEvent(QEvent* event)
+{
+    // Before the box is first shown nothing has measured it in the old font, and the list,
+    // made when it is first needed, takes the box's font then.
+    if (event->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished)) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
 TImage::TImage(QWidget* parent)
     : QLabel(parent)
 {

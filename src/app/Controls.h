@@ -5,6 +5,7 @@
 
 #include "data/Colours.h"
 
+#include <QComboBox>
 #include <QIcon>
 #include <QLabel>
 #include <QWidget>
@@ -63,6 +64,20 @@ private:
     bool m_read = false; // a picture hidden from the start is read when it is first shown
 
     void readSvg();
+};
+
+// A combo box that makes its drop-down list when the list is first needed, not when the box is
+// given its font: Qt makes the list, and its popup window, on every font change, and for the
+// main window's two boxes that was 2 ms of the start.
+class TComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 // A rectangle outline, or a filled bar when its pen is as wide as the shape.

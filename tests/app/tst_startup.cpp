@@ -20,6 +20,8 @@
 #include "windows/TForm5.h"
 #include "windows/TForm7.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -47,6 +49,7 @@ private slots:
     void fontMissingShowsNoticeAndTouchesNoFile();
     void readyStateShowsFirstItem();
     void picturesAndIconsAreDrawn();
+    void comboListsAreMadeInTheirBoxFont();
     void missingFileWritesSampleThenReloadLoadsIt();
     void windowsAreMadeInOrderWithCaptions();
     void testQuestionTotalHasRoomForSevenDigits();
@@ -161,6 +164,24 @@ void TestStartup::picturesAndIconsAreDrawn()
     grey->show();
     QCOMPARE(grey->pixmap().size(), gears->pixmap().size());
     QVERIFY(drawn(grey->grab().toImage()));
+}
+
+void TestStartup::comboListsAreMadeInTheirBoxFont()
+{
+    Program program(Program::Options{ true, TwoSources, true });
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    for (QComboBox* box : { static_cast<QComboBox*>(Form1->ui->Combo_src), static_cast<QComboBox*>(Form1->ui->Combo_mode) }) {
+        // The start has not made the drop-down list.
+        QVERIFY2(!box->findChild<QAbstractItemView*>(), qPrintable(box->objectName()));
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(list->font().pointSize(), 12);
+        QCOMPARE(list->model()->rowCount(), box->count());
+        box->hidePopup();
+    }
 }
 
 void TestStartup::missingFileWritesSampleThenReloadLoadsIt()
