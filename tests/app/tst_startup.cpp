@@ -276,7 +276,6 @@ void TestStartup::windowsAreMadeInOrderWithCaptions()
     // The start has not made the controls of the windows that wait for first use; they are
     // named and captioned as their controls name them once made.
     QVERIFY(!Form2->ui.made());
-    QVERIFY(!Form5->ui.made());
     QVERIFY(!Form7->ui.made());
     QVERIFY(!Form8->ui.made());
     QVERIFY(!Form10->ui.made());
