@@ -18,7 +18,7 @@
 #include <QSvgRenderer>
 
 #include <map>
-#include <utility>
+#include <tuple>
 
 TPanel::TPanel(QWidget* parent)
     : QLabel(parent)
@@ -198,7 +198,7 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        const auto key = std::make_pair(std::make_pair(size.width(), size.height()), int(mode));
+        const auto key = std::make_tuple(size.width(), size.height(), int(mode));
         const auto known = m_drawn.find(key);
         if (known != m_drawn.end())
             return known->second;
@@ -227,7 +227,7 @@ public:
 
 private:
     QString m_path;
-    std::map<std::pair<std::pair<int, int>, int>, QPixmap> m_drawn;
+    std::map<std::tuple<int, int, int>, QPixmap> m_drawn; // by width, height and mode
 };
 } // namespace
 
