@@ -4,6 +4,7 @@
 #include "app/Windows.h"
 
 #include "app/Accessibility.h"
+#include "app/AfterFirstPaint.h"
 #include "app/Hints.h"
 #include "app/KeyPreview.h"
 #include "app/WindowFrames.h"
@@ -42,6 +43,13 @@ void CreateWindows()
     Form10 = new TForm10;
     for (QWidget* window : std::initializer_list<QWidget*>{ Form1, Form2, Form3, FrmSPIonic, Form5, Form6, Form7, Form8, Form9, Form10 })
         Accessibility::nameControls(window);
+    // The List window's controls wait until the main window is on the screen, not until the
+    // window is first opened: its lists then take the rows of the load in steps, as they would
+    // have from the start, and are filled by then.
+    AfterFirstPaint::call(Form1, [] {
+        if (Form5)
+            Form5->MakeControls();
+    });
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "windows/TForm5.h"
 
+#include "app/Accessibility.h"
 #include "app/Controls.h"
 #include "app/GreekClipboard.h"
 #include "app/Hints.h"
@@ -86,21 +87,17 @@ void selectIn(QTableView* list, int row)
 
 TForm5::TForm5(QWidget* parent)
     : QWidget(parent)
-    , ui(std::make_unique<Ui::TForm5>())
+    , ui(std::make_unique<Ui::TForm5>(), [this] { MakeControlsNow(); })
     , ListEngModel(new ListColumnModel(m_rows, ListColumnModel::Top, this))
     , ListGkModel(new ListColumnModel(m_rows, ListColumnModel::Bottom, this))
     , m_rowHintTimer(new QTimer(this))
     , m_fillTimer(new QTimer(this))
 {
-    ui->setupUi(this);
+    // Named and captioned from the start, as the controls will name it when they are made.
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("List source"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(VerticalNarrow.windowWidth, WindowHeight);
-    ui->ListEng->setModel(ListEngModel);
-    ui->ListGk->setModel(ListGkModel);
-    // Whichever list shows the Greek copies it as Unicode.
-    GreekClipboard::install(ui->ListEng);
-    GreekClipboard::install(ui->ListGk);
-    ControlColours::setBackground(ui->PnlItem, Colours::clInfoBk);
     m_rowHintTimer->setSingleShot(true);
     m_fillTimer->setSingleShot(true);
     connect(m_fillTimer, &QTimer::timeout, this, [this] {
@@ -108,6 +105,29 @@ TForm5::TForm5(QWidget* parent)
         turn.start();
         ShowMoreRows(turn, false);
     });
+    connect(m_rowHintTimer, &QTimer::timeout, this, [this] {
+        if (m_hintHeld && !m_hintHeld->toolTip().isEmpty())
+            QToolTip::showText(QCursor::pos(), m_hintHeld->toolTip(), m_hintHeld, QRect(), Hints::displayTime());
+    });
+    FormCreate();
+}
+
+void TForm5::MakeControlsNow()
+{
+    ui.unmade()->setupUi(this);
+    // The lists start empty and take the models' rows in steps, as after a fill.
+    ListEngModel->beginChange();
+    ListGkModel->beginChange();
+    ListEngModel->endChange(0);
+    ListGkModel->endChange(0);
+    ui->ListEng->setModel(ListEngModel);
+    ui->ListGk->setModel(ListGkModel);
+    // Whichever list shows the Greek copies it as Unicode.
+    GreekClipboard::install(ui->ListEng);
+    GreekClipboard::install(ui->ListGk);
+    ControlColours::setBackground(ui->PnlItem, Colours::clInfoBk);
+    moveLeft(ui->BtnUpVert, 18);
+    moveLeft(ui->BtnDownVert, 18);
 
     connect(ui->ListEng->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm5::ListEngClick);
     connect(ui->ListGk->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm5::ListGkClick);
@@ -129,10 +149,6 @@ TForm5::TForm5(QWidget* parent)
     connect(ui->BtnDownHor, &QPushButton::clicked, this, &TForm5::BtnDownHorClick);
     connect(ui->BtnVertWidth, &QPushButton::clicked, this, &TForm5::BtnVertWidthClick);
     connect(ui->BtnRandom, &QPushButton::clicked, this, &TForm5::BtnRandomClick);
-    connect(m_rowHintTimer, &QTimer::timeout, this, [this] {
-        if (m_hintHeld && !m_hintHeld->toolTip().isEmpty())
-            QToolTip::showText(QCursor::pos(), m_hintHeld->toolTip(), m_hintHeld, QRect(), Hints::displayTime());
-    });
     // The rows stand side by side or one above the other: the lists scroll together.
     connect(ui->ListEng->verticalScrollBar(), &QScrollBar::valueChanged, ui->ListGk->verticalScrollBar(),
         &QScrollBar::setValue);
@@ -147,7 +163,12 @@ TForm5::TForm5(QWidget* parent)
     FitRowHeights();
     for (QWidget* control : std::initializer_list<QWidget*>{ ui->RadVer, ui->RadHor, ui->BtnVertWidth })
         control->installEventFilter(this);
-    FormCreate();
+    Accessibility::nameControls(this);
+    if (m_rowsGiven) {
+        ListEngModel->beginChange();
+        ListGkModel->beginChange();
+        ShowRowsFromFirst();
+    }
 }
 
 TForm5::~TForm5() = default;
@@ -161,7 +182,8 @@ bool TForm5::event(QEvent* event)
 
 void TForm5::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    if (ui.made()) // a window never made was never open
+        FormClose();
     event->accept();
 }
 
@@ -209,13 +231,12 @@ void TForm5::FormCreate()
 {
     LastLayout = QLatin1Char('V');
     LastVertWidth = QStringLiteral("narrow");
-    moveLeft(ui->BtnUpVert, 18);
-    moveLeft(ui->BtnDownVert, 18);
     Hints::setTimes(500, 5000);
 }
 
 void TForm5::Open()
 {
+    ui.make(); // before the fill, which then comes to the lists at once
     FillLists(Form1->Arr_work, Form1->WorkingCount);
     if (LastLayout == QLatin1Char('V')) {
         ui->RadVer->setChecked(true);
@@ -268,16 +289,29 @@ bool TForm5::Filling() const
 
 void TForm5::SetRows(ListRows rows)
 {
-    QElapsedTimer turn;
-    turn.start();
     m_fillTimer->stop();
     // The window starts again at its first row, and in order unless the caller says otherwise.
     m_greekOnTop = Form1 && Form1->ui->Check_top->isChecked();
-    ui->BtnRandom->setText(Randomize);
     LastIndex = 0;
     ListEngModel->beginChange();
     ListGkModel->beginChange();
     m_rows = std::move(rows);
+    m_rowsGiven = true;
+    if (!ui.made()) {
+        // No list shows the models yet: they hold every row at once.
+        ListEngModel->endChange(m_rows.count);
+        ListGkModel->endChange(m_rows.count);
+        setWindowTitle(Caption(LastIndex));
+        return;
+    }
+    ShowRowsFromFirst();
+}
+
+void TForm5::ShowRowsFromFirst()
+{
+    QElapsedTimer turn;
+    turn.start();
+    ui->BtnRandom->setText(Randomize);
     // Rows added one step at a time cost twice what they cost at once: only the rows the
     // lists have never held come in steps.
     const int first = std::min(m_rows.count, std::max(m_rowsLaidOut, fillStepForTesting.value_or(FillStep)));
@@ -322,7 +356,8 @@ void TForm5::ShowAllRows()
 
 bool TForm5::RowsInRandomOrder() const
 {
-    return ui->BtnRandom->text() == Regular;
+    // Only the window's own button shuffles the rows.
+    return ui.made() && ui->BtnRandom->text() == Regular;
 }
 
 void TForm5::FormActivate()

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/ControlsOnFirstUse.h"
 #include "app/KeyPreview.h"
 #include "data/Items.h"
 #include "windows/ListColumnModel.h"
@@ -23,8 +24,9 @@ class TForm5;
 }
 
 // The List source window: the working list in two parallel lists, in order or shuffled, side
-// by side or one above the other.
-class TForm5 : public QWidget, public KeyPreviewWindow
+// by side or one above the other. Its controls are made when first asked for; until then its
+// models alone hold the rows.
+class TForm5 : public QWidget, public KeyPreviewWindow, public ControlsLater
 {
     Q_OBJECT
 
@@ -32,7 +34,7 @@ public:
     explicit TForm5(QWidget* parent = nullptr);
     ~TForm5() override;
 
-    std::unique_ptr<Ui::TForm5> ui;
+    ControlsOnFirstUse<Ui::TForm5> ui;
     // The lists are views over the window's share of the rows: a million rows fill in one step.
     ListColumnModel* ListEngModel;
     ListColumnModel* ListGkModel;
@@ -89,6 +91,7 @@ public:
     void BtnVertWidthClick();
     void BtnVertWidthMouseEnter();
     void BtnRandomClick();
+    void MakeControls() override { ui.make(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -107,8 +110,13 @@ private:
     // The most rows the lists have held: their row heights keep room for as many, so that
     // many rows come back in one step.
     int m_rowsLaidOut = 0;
+    bool m_rowsGiven = false; // a fill has come, to show once the controls are made
 
+    void MakeControlsNow();
     void SetRows(ListRows rows);
+    // Shows the rows from the first, in steps beyond the most the lists have held; the models
+    // are in a change, which this ends.
+    void ShowRowsFromFirst();
     // Shows further rows of the fill until the turn has had its time, then leaves the rest
     // to the next turn.
     void ShowMoreRows(const QElapsedTimer& turn, bool stepTaken);

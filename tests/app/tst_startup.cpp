@@ -15,6 +15,7 @@
 #include "main/TFrmSPIonic.h"
 #include "support/TestSupport.h"
 #include "ui_TForm1.h"
+#include "ui_TForm5.h"
 #include "ui_TForm8.h"
 #include "windows/TForm2.h"
 #include "windows/TForm5.h"
@@ -52,6 +53,7 @@ private slots:
     void comboListsAreMadeInTheirBoxFont();
     void missingFileWritesSampleThenReloadLoadsIt();
     void windowsAreMadeInOrderWithCaptions();
+    void listWindowIsMadeOnceTheMainWindowIsOnScreen();
     void testQuestionTotalHasRoomForSevenDigits();
     void resourcesButtonOpensChosenFile();
     void startupQuotationShowsOnceAndKeepsItsQuotation_data();
@@ -276,6 +278,7 @@ void TestStartup::windowsAreMadeInOrderWithCaptions()
     // The start has not made the controls of the windows that wait for first use; they are
     // named and captioned as their controls name them once made.
     QVERIFY(!Form2->ui.made());
+    QVERIFY(!Form5->ui.made());
     QVERIFY(!Form7->ui.made());
     QVERIFY(!Form8->ui.made());
     QVERIFY(!Form10->ui.made());
@@ -294,6 +297,21 @@ void TestStartup::windowsAreMadeInOrderWithCaptions()
         QCOMPARE(start.itemsLoaded, 3);
     QCOMPARE(Form1->size(), QSize(760, 344));
     QVERIFY(Form1->ui->Red_fileprob->isHidden());
+}
+
+void TestStartup::listWindowIsMadeOnceTheMainWindowIsOnScreen()
+{
+    Program program(Program::Options{ true, TwoSources, true });
+    QVERIFY(!Form5->ui.made());
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    // Made after the first paint, without being opened; opening it then fills its lists.
+    QTRY_VERIFY(Form5->ui.made());
+    QVERIFY(Form5->isHidden());
+    Form1->Btn_listClick();
+    QTRY_COMPARE(Form5->ui->ListEng->model()->rowCount(), Form1->WorkingCount);
+    QCOMPARE(Form5->ui->ListGk->model()->rowCount(), Form1->WorkingCount);
+    QVERIFY(Form5->isVisible());
 }
 
 void TestStartup::testQuestionTotalHasRoomForSevenDigits()

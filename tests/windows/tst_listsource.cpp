@@ -15,6 +15,7 @@
 
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -254,6 +255,7 @@ private slots:
     void sourceChangeWhileOpenStartsInOrder();
     void itemPanelFitsSevenFigureCounts();
     void longFillsComeInStepsAndEndWhole();
+    void fillBeforeTheControlsAreMadeShowsWhenMade();
     void returningKeepsRandomRows();
     void mainWindowItemUntouched();
     void homeAndEndGoToFirstAndLastRow_data();
@@ -779,6 +781,32 @@ void TestListSource::itemPanelFitsSevenFigureCounts()
     QVERIFY(QFontMetrics(list().PnlItem->font()).horizontalAdvance(list().PnlItem->text())
         <= list().PnlItem->contentsRect().width());
     QCOMPARE(list().ListEng->currentIndex().row(), 999999);
+}
+
+void TestListSource::fillBeforeTheControlsAreMadeShowsWhenMade()
+{
+    // The start does not make the window's controls: a fill meanwhile goes to its models.
+    QVERIFY(!Form5->ui.made());
+    choose("Beta");
+    QVERIFY(!Form5->ui.made());
+    QCOMPARE(Form5->ListEngModel->rowCount(), 22);
+    QCOMPARE(Form5->ListGkModel->stringList(), workingColumn(false));
+    QCOMPARE(caption(), QString("Beta"));
+
+    // Made, the lists take those rows in steps, as after any fill, from the first row.
+    TForm5::SetFillStepForTesting(16);
+    QTableView* english = list().ListEng;
+    QVERIFY(Form5->ui.made());
+    QVERIFY(Form5->Filling());
+    QCOMPARE(english->model()->rowCount(), 16);
+    QTRY_VERIFY(!Form5->Filling());
+    QCOMPARE(rows(english), workingColumn(true));
+    QCOMPARE(rows(list().ListGk), workingColumn(false));
+    QCOMPARE(english->verticalHeader()->count(), 22);
+    QCOMPARE(english->currentIndex().row(), 0);
+    QCOMPARE(list().PnlItem->text(), QString("1 / 22"));
+    QCOMPARE(caption(), QString("Beta"));
+    QCOMPARE(list().BtnRandom->text(), QString("Randomize"));
 }
 
 void TestListSource::longFillsComeInStepsAndEndWhole()
