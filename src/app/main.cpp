@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Mnemora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/AfterFirstPaint.h"
 #include "app/CommandLine.h"
 #include "app/LaunchReport.h"
 #include "app/OwnFont.h"
@@ -80,6 +81,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     TForm1::StartReadingEarly();
     QApplication::setApplicationName(QStringLiteral("Mnemora"));
+    // The fonts first: the lock's flushes go on meanwhile, and the notice below needs them too.
+    fontConfig.finish();
+    RegisterDesignFonts();
+    OwnFont::ensureSPIonic(OwnFont::candidates(QApplication::applicationDirPath()));
     if (locking.joinable())
         locking.join();
     else
@@ -97,15 +102,16 @@ int main(int argc, char* argv[])
         TForm1::EndReadingEarly();
         return 1;
     }
-    fontConfig.finish();
-    RegisterDesignFonts();
-    OwnFont::ensureSPIonic(OwnFont::candidates(QApplication::applicationDirPath()));
     CreateWindows();
     // The program ends with the main window, whatever other windows are still open.
     QObject::connect(Form1, &TForm1::FormClosed, &app, &QApplication::quit, Qt::QueuedConnection);
     std::unique_ptr<WindowCall> call;
-    if (lock.state() == FolderLock::State::Held)
-        call = std::make_unique<WindowCall>(QDir::currentPath(), Form1);
+    if (lock.state() == FolderLock::State::Held) {
+        // A second start meets the lock before it calls: the call can wait for the window.
+        AfterFirstPaint::call(Form1, [&call, folder = QDir::currentPath()] {
+            call = std::make_unique<WindowCall>(folder, Form1);
+        });
+    }
     Form1->move(Form1->screen()->availableGeometry().center() - Form1->rect().center());
     LaunchReport::installIfAsked(Form1);
     Form1->show();
