@@ -44,8 +44,7 @@ void CreateWindows()
     for (QWidget* window : std::initializer_list<QWidget*>{ Form1, Form2, Form3, FrmSPIonic, Form5, Form6, Form7, Form8, Form9, Form10 })
         Accessibility::nameControls(window);
     // The List window's controls wait until the main window is on the screen, not until the
-    // window is first opened: its lists then take the rows of the load in steps, as they would
-    // have from the start, and are filled by then.
+    // window is first opened: made then, they made that opening slow at a million items.
     AfterFirstPaint::call(Form1, [] {
         if (Form5)
             Form5->MakeControls();
