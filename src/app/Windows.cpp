@@ -44,7 +44,8 @@ void CreateWindows()
     for (QWidget* window : std::initializer_list<QWidget*>{ Form1, Form2, Form3, FrmSPIonic, Form5, Form6, Form7, Form8, Form9, Form10 })
         Accessibility::nameControls(window);
     // The List window's controls wait until the main window is on the screen, not until the
-    // window is first opened: made then, they made that opening slow at a million items.
+    // window is first opened: made then, they made that opening slow at a million items. A main
+    // window kept off the screen leaves them to be made on first use.
     AfterFirstPaint::call(Form1, [] {
         if (Form5)
             Form5->MakeControls();

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Mnemora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/AfterFirstPaint.h"
 #include "app/CommandLine.h"
 #include "app/LaunchReport.h"
 #include "app/OwnFont.h"
@@ -106,12 +105,8 @@ int main(int argc, char* argv[])
     // The program ends with the main window, whatever other windows are still open.
     QObject::connect(Form1, &TForm1::FormClosed, &app, &QApplication::quit, Qt::QueuedConnection);
     std::unique_ptr<WindowCall> call;
-    if (lock.state() == FolderLock::State::Held) {
-        // A second start meets the lock before it calls: the call can wait for the window.
-        AfterFirstPaint::call(Form1, [&call, folder = QDir::currentPath()] {
-            call = std::make_unique<WindowCall>(folder, Form1);
-        });
-    }
+    if (lock.state() == FolderLock::State::Held)
+        call = std::make_unique<WindowCall>(QDir::currentPath(), Form1);
     Form1->move(Form1->screen()->availableGeometry().center() - Form1->rect().center());
     LaunchReport::installIfAsked(Form1);
     Form1->show();
