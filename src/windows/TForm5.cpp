@@ -173,6 +173,13 @@ void TForm5::MakeControlsNow()
 
 TForm5::~TForm5() = default;
 
+void TForm5::setVisible(bool visible)
+{
+    if (visible)
+        ui.make();
+    QWidget::setVisible(visible);
+}
+
 bool TForm5::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)

@@ -92,6 +92,7 @@ public:
     void BtnVertWidthMouseEnter();
     void BtnRandomClick();
     void MakeControls() override { ui.make(); }
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent* event) override;
